@@ -1,0 +1,48 @@
+# The two README commands are `make run` and `make test`; the rest are helpers.
+JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
+RELEASE := build/release
+TESTING := build/test
+BENCH   := build/bench
+
+.PHONY: run test bench data install deps build clean format
+
+deps:
+	@scripts/install-deps
+
+$(RELEASE)/CMakeCache.txt:
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_TESTS=OFF \
+	      -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+build: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS) --target tessaline
+
+# Builds and starts the program in data/, where it finds its default data.
+run: build
+	cd data && ../$(RELEASE)/tessaline
+
+# Builds every test with the sanitizers on and runs them all.
+test: deps
+	cmake -S . -B $(TESTING) -DCMAKE_BUILD_TYPE=Debug -DTESSALINE_SANITIZE=ON -DTESSALINE_TESTS=ON
+	cmake --build $(TESTING) -j $(JOBS)
+	cd $(TESTING) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSALINE_TESTS=OFF -DTESSALINE_BENCH=ON
+	cmake --build $(BENCH) -j $(JOBS)
+	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Regenerates the default data files from their sources (deterministic).
+data: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS) --target tessaline_make_data
+	$(RELEASE)/tools/tessaline_make_data data ../shared/data-sources
+
+install: build
+	cmake --build $(RELEASE) -j $(JOBS)
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
