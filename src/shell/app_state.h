@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <random>
+
+namespace tessaline::shell {
+
+// Mouse position of the press that started a drag, in the pressed control's own coordinates.
+// One drag happens at a time, so every draggable item of every page shares this state.
+struct DragState {
+    bool dragging = false;
+    int drag_start_x = 0;
+    int drag_start_y = 0;
+};
+
+// Program-wide state owned by the main window and handed by reference to every page.
+class AppState {
+public:
+    QString data_folder;         // working directory at start-up, ending in one separator
+    int screen_dpi = 96;         // pixels per inch of the main window's screen
+    int langue_courante = 1;     // 1 French, 2 English
+    bool closing = false;        // set when the main window is asked to close
+    bool fixed_alignments = true;
+    bool acuity_built = false;        // page "Centre périphérie" visited once
+    bool alignments_loaded = false;   // page "Opsines" visited once
+    bool cell_size_page = false;      // true only while "Taille cellules" is current
+    bool figure_colour_target = false;
+    DragState drag;
+
+    // The program's one random generator, seeded from the clock at start-up.
+    void seed_from_clock();
+    std::mt19937& rng() { return rng_; }
+    // Uniform integer in 0..n-1; 0 when n <= 0.
+    int random(int n);
+
+private:
+    std::mt19937 rng_{5489u};
+};
+
+// data_folder from the working directory: append one separator, then drop the first doubled
+// separator, so that a root directory gives a single one ("/" stays "/", "/home/x" -> "/home/x/").
+QString data_folder_from(const QString& working_directory, QChar separator = QLatin1Char('/'));
+
+}  // namespace tessaline::shell
