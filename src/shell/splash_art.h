@@ -1,0 +1,16 @@
+#pragma once
+#include <QImage>
+
+namespace tessaline::shell {
+
+// The splash picture (744 x 467): a night-blue field with the visible spectrum and the three
+// cone sensitivity curves rising over it. Drawn by code so the program ships no picture.
+QImage splash_picture();
+
+// The publisher logo (138 x 88): three overlapping light discs mixing additively.
+QImage splash_logo();
+
+// The application icon (128 x 128), the same discs on a rounded tile.
+QImage application_icon();
+
+}  // namespace tessaline::shell
