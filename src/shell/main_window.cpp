@@ -1,0 +1,204 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTabWidget>
+
+#include "anomaloscope/anomaloscope_page.h"
+#include "anomaloscope/cie_window.h"
+#include "anomaloscope/colour_editor.h"
+#include "contrast/random_colour_dialog.h"
+#include "mixing/colour_chooser_palette.h"
+#include "opsins/comparison_message_window.h"
+#include "opsins/cursor_label_window.h"
+#include "retina/cone_sheet_options_window.h"
+#include "retina/retina_page.h"
+#include "shell/about_box.h"
+#include "shell/guidance_arrow_window.h"
+#include "shell/help_palette_window.h"
+#include "shell/help_viewer_window.h"
+#include "shell/main_menu.h"
+#include "shell/notebook_menus.h"
+#include "shell/page_menu_rows.h"
+#include "shell/splash_art.h"
+#include "shell/splash_window.h"
+
+namespace tessaline::shell {
+namespace {
+
+void setup_timer(QTimer& timer, const char* name, int interval_ms) {
+    timer.setObjectName(name);
+    timer.setInterval(interval_ms);
+}
+
+}  // namespace
+
+// FormCreate: the window starts transparent and maximised; the start-up sequence runs 200 ms
+// later so that the window is on screen before the data are read.
+MainWindow::MainWindow() {
+    setObjectName("TForm1");
+    setWindowTitle(QStringLiteral("Tessaline (Sciences de la vie)"));
+    setWindowIcon(QIcon(QPixmap::fromImage(application_icon())));
+    resize(design_width, design_height);
+    setWindowOpacity(0);
+
+    menu_ = new MainMenu(menuBar(), this);
+    notebook_menus_ = new NotebookMenus(this);
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName("TabbedNotebook1");
+    notebook_->setContextMenuPolicy(Qt::CustomContextMenu);
+    setCentralWidget(notebook_);
+    notebook_popup_ = notebook_menus_->menu("PopupMenu3");
+
+    create_windows();
+    create_pages();
+    wire_menus();
+
+    connect(notebook_, &QTabWidget::currentChanged, this, [this] {
+        TabbedNotebook1Click();
+        TabbedNotebook1Change();
+    });
+    connect(notebook_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (notebook_popup_) notebook_popup_->popup(notebook_->mapToGlobal(at));
+    });
+    qApp->installEventFilter(this);  // key preview: the window sees keys before its controls
+
+    setup_timer(Timer_debut, "Timer_debut", 200);
+    Timer_debut.setSingleShot(true);
+    connect(&Timer_debut, &QTimer::timeout, this, &MainWindow::Timer_debutTimer);
+    Timer_debut.start();
+    setup_timer(Timer_voir_images, "Timer_voir_images", 20);
+    connect(&Timer_voir_images, &QTimer::timeout, this, &MainWindow::Timer_voir_imagesTimer);
+    setup_timer(Timer_detruit_form3, "Timer_detruit_form3", 1000);
+    connect(&Timer_detruit_form3, &QTimer::timeout, this, &MainWindow::Timer_detruit_form3Timer);
+    setup_timer(Timer_efface, "Timer_efface", 2000);
+    connect(&Timer_efface, &QTimer::timeout, this, &MainWindow::Timer_effaceTimer);
+
+    TabbedNotebook1Click();
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+// The secondary windows, in the order the program has always created them. Each is a
+// top-level window owned by the main window, hidden until asked for.
+void MainWindow::create_windows() {
+    splash_ = new SplashWindow(this);
+    help_viewer_ = new HelpViewerWindow(this);
+    options_window_ = new retina::ConeSheetOptionsWindow(this);
+    colour_palette_ = new mixing::ColourChooserPalette(this);
+    random_dialog_ = new contrast::RandomColourDialog(this);
+    about_box_ = new AboutBox(this);
+    cie_window_ = new anomaloscope::CieWindow(this);
+    help_palette_ = new HelpPaletteWindow(this);
+    cursor_window_ = new opsins::CursorLabelWindow(this);
+    message_window_ = new opsins::ComparisonMessageWindow(this);
+    arrow_window_ = new GuidanceArrowWindow(this);
+}
+
+void MainWindow::create_pages() {
+    const QStringList captions = page_captions();
+    colour_editor_ = new anomaloscope::ColourEditor(nullptr);
+    for (int index = 0; index < page_count; ++index) {
+        QWidget* page = nullptr;
+        if (index == page_retine) {
+            retina_ = new retina::RetinaPage(state_, this);
+            retina_->set_options_window(options_window_);
+            page = retina_;
+        } else if (index == page_anomaloscope) {
+            anomaloscope_ = new anomaloscope::AnomaloscopePage(state_, *colour_editor_,
+                                                               *random_dialog_);
+            page = anomaloscope_;
+        } else {
+            page = new QWidget;
+            page->setObjectName(QStringLiteral("page_%1").arg(index));
+        }
+        notebook_->addTab(page, captions[index]);
+    }
+    colour_editor_->setParent(notebook_->widget(page_anomaloscope));
+    colour_editor_->hide();
+}
+
+QAction* MainWindow::menu_item(const QString& name) const {
+    auto* action = findChild<QAction*>(name);
+    Q_ASSERT_X(action, "menu_item", qPrintable(name));
+    return action;
+}
+
+void MainWindow::wire(const QString& action_name, std::function<void()> handler) {
+    connect(menu_item(action_name), &QAction::triggered, this, std::move(handler));
+    wired_.insert(action_name);
+}
+
+void MainWindow::wire_menus() {
+    auto* r = retina_;
+    auto* a = anomaloscope_;
+    wire("Lecture1", [r] { r->Lecture1Click(); });
+    wire("Sauve1", [r] { r->Sauve1Click(); });
+    wire("Nouveau1", [r] { r->Nouveau1Click(); });
+    wire("Lireuneimagebitmap1", [r] { r->Lireuneimagebitmap1Click(); });
+    wire("Imageproduite1", [r] { r->Imageproduite1Click(); });
+    wire("Lecturemodlealatoire1", [a] { a->Lecturemodlealatoire1Click(); });
+    wire("Sauverlesrsultats1", [a] { a->Sauverlesrsultats1Click(); });
+    wire("Couleurfond1", [a] { a->Couleurfond1Click(); });
+    wire("Couleurforme1", [a] { a->Couleurforme1Click(); });
+    wire("Nouvellecouleuralatoire1", [a] { a->Nouvellecouleuralatoire1Click(); });
+    wire("Quitter1", [this] { Quitter1Click(); });
+    wire("Apropos1", [this] { about_box_->show(); });
+    // Items whose laboratories are not in this build stay disabled whatever the page.
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->menu() && !action->isSeparator() && !action->objectName().isEmpty() &&
+            !wired_.contains(action->objectName()))
+            action->setEnabled(false);
+}
+
+void MainWindow::enable_menu_item(const QString& name, bool enabled) {
+    if (QAction* action = findChild<QAction*>(name))
+        action->setEnabled(enabled && wired_.contains(name));
+}
+
+void MainWindow::Timer_effaceTimer() {
+    Timer_efface.stop();
+    arrow_window_->close();
+}
+
+void MainWindow::Quitter1Click() { close(); }
+
+// FormCloseQuery then FormClose. Closing stays immediate unless the anomaloscope holds results
+// that were never saved: those would be lost without a word.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+    qApp->quit();
+}
+
+bool MainWindow::FormCloseQuery() {
+    if (anomaloscope_ && !anomaloscope_->confirm_close(this)) return false;
+    state_.closing = true;
+    return true;
+}
+
+void MainWindow::FormClose() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this) window->hide();
+}
+
+void MainWindow::FormKeyDown(int key) {
+    if (key == Qt::Key_Escape) cursor_window_->close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tessaline::shell

@@ -1,0 +1,126 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+
+#include "shell/app_state.h"
+
+class QTabWidget;
+class QMenu;
+
+namespace tessaline::retina {
+class RetinaPage;
+class ConeSheetOptionsWindow;
+}  // namespace tessaline::retina
+namespace tessaline::anomaloscope {
+class AnomaloscopePage;
+class ColourEditor;
+class CieWindow;
+}  // namespace tessaline::anomaloscope
+namespace tessaline::contrast {
+class RandomColourDialog;
+}
+namespace tessaline::mixing {
+class ColourChooserPalette;
+}
+namespace tessaline::opsins {
+class CursorLabelWindow;
+class ComparisonMessageWindow;
+}  // namespace tessaline::opsins
+
+namespace tessaline::shell {
+
+class MainMenu;
+class NotebookMenus;
+class SplashWindow;
+class HelpViewerWindow;
+class AboutBox;
+class HelpPaletteWindow;
+class GuidanceArrowWindow;
+
+// The main window: owns the program state, the menu, the notebook of twelve pages, the shared
+// colour editor and every secondary window, runs the start-up sequence and switches pages.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int design_width = 1050;
+    static constexpr int design_height = 747;
+
+    MainWindow();
+    ~MainWindow() override;
+
+    AppState& state() { return state_; }
+    QTabWidget* notebook() const { return notebook_; }
+    MainMenu& main_menu() const { return *menu_; }
+    NotebookMenus& notebook_menus() const { return *notebook_menus_; }
+    QMenu* notebook_popup() const { return notebook_popup_; }
+    SplashWindow* splash() const { return splash_; }
+    retina::RetinaPage& retina_page() const { return *retina_; }
+    anomaloscope::AnomaloscopePage& anomaloscope_page() const { return *anomaloscope_; }
+    anomaloscope::ColourEditor& colour_editor() const { return *colour_editor_; }
+    bool startup_complete() const { return startup_complete_; }
+
+    QTimer Timer_debut;          // 200 ms after creation: the start-up sequence
+    QTimer Timer_voir_images;    // 20 ms after a page change: show or hide the retina's windows
+    QTimer Timer_detruit_form3;  // 1 s after the splash closed: release it
+    QTimer Timer_efface;         // closes the guidance arrow
+
+    // Start-up sequence up to the splash, then the rest once the splash has been dismissed.
+    void Timer_debutTimer();
+    void affiche_fiche1();
+    void Timer_detruit_form3Timer();
+    void Timer_effaceTimer();
+
+    void TabbedNotebook1Click();
+    void TabbedNotebook1Change();
+    void Timer_voir_imagesTimer();
+
+    void Quitter1Click();
+
+signals:
+    void startup_completed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void create_windows();
+    void create_pages();
+    void wire_menus();
+    void wire(const QString& action_name, std::function<void()> handler);
+    QAction* menu_item(const QString& name) const;
+    void enable_menu_item(const QString& name, bool enabled);
+    void resume_startup();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormKeyDown(int key);
+
+    AppState state_;
+    MainMenu* menu_ = nullptr;
+    NotebookMenus* notebook_menus_ = nullptr;
+    QTabWidget* notebook_ = nullptr;
+    QMenu* notebook_popup_ = nullptr;
+    QSet<QString> wired_;
+    bool startup_complete_ = false;
+
+    QPointer<SplashWindow> splash_;
+    HelpViewerWindow* help_viewer_ = nullptr;
+    retina::ConeSheetOptionsWindow* options_window_ = nullptr;
+    mixing::ColourChooserPalette* colour_palette_ = nullptr;
+    contrast::RandomColourDialog* random_dialog_ = nullptr;
+    AboutBox* about_box_ = nullptr;
+    anomaloscope::CieWindow* cie_window_ = nullptr;
+    HelpPaletteWindow* help_palette_ = nullptr;
+    opsins::CursorLabelWindow* cursor_window_ = nullptr;
+    opsins::ComparisonMessageWindow* message_window_ = nullptr;
+    GuidanceArrowWindow* arrow_window_ = nullptr;
+
+    retina::RetinaPage* retina_ = nullptr;
+    anomaloscope::AnomaloscopePage* anomaloscope_ = nullptr;
+    anomaloscope::ColourEditor* colour_editor_ = nullptr;
+};
+
+}  // namespace tessaline::shell

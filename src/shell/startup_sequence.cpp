@@ -1,0 +1,68 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "anomaloscope/anomaloscope_page.h"
+#include "anomaloscope/cie_window.h"
+#include "contrast/random_colour_dialog.h"
+#include "retina/cone_sheet_options_window.h"
+#include "retina/retina_page.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
+
+namespace tessaline::shell {
+
+// Runs once, 200 ms after the window was created: initial values, the data folder and the
+// default data, then the splash. The sequence resumes in resume_startup once the splash has
+// handed over, so nothing the user sees first waits for the slower steps.
+void MainWindow::Timer_debutTimer() {
+    Timer_debut.stop();
+    retina_->place_markers_at_startup();
+    state_.seed_from_clock();
+    anomaloscope_->startup_defaults();
+    state_.data_folder = data_folder_from(QDir::currentPath(), QLatin1Char('/'));
+    random_dialog_->set_initial_directory(state_.data_folder);
+    retina_->Scroll_intensiteChange();
+    retina_->free_cone_sheets();
+    retina_->create_image_window();
+    anomaloscope_->startup_paint_patches();
+    Timer_voir_images.start();
+    random_dialog_->lecture_opt_aleat(QStringLiteral("opt_aleat.coul"));
+    cie_window_->load_diagram(state_.data_folder + QStringLiteral("DiagCIE4.jpg"));
+    anomaloscope_->startup_enable_timers();
+    for (const char* bar : {"ScrollBar2", "ScrollBar3"})
+        if (auto* w = options_window_->findChild<QWidget*>(bar)) w->setEnabled(false);
+
+    connect(splash_, &SplashWindow::dismissed, this, &MainWindow::affiche_fiche1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    splash_->move(screen.x() + (screen.width() - splash_->width()) / 2,
+                  screen.y() + (screen.height() - splash_->height()) / 2);
+    splash_->show();
+    splash_->raise();
+}
+
+// The splash has been dismissed: fade the main window in, release the splash a second later
+// and finish the sequence.
+void MainWindow::affiche_fiche1() {
+    raise();
+    activateWindow();
+    for (int alpha = 5; alpha <= 255; alpha += 5) setWindowOpacity(alpha / 255.0);
+    setWindowOpacity(1.0);
+    Timer_detruit_form3.start();
+    resume_startup();
+}
+
+void MainWindow::Timer_detruit_form3Timer() {
+    Timer_detruit_form3.stop();
+    if (splash_) splash_->deleteLater();
+}
+
+void MainWindow::resume_startup() {
+    state_.screen_dpi = qRound(logicalDpiX());
+    retina_->lec_cones(state_.data_folder + QStringLiteral("trois_reels2.con"));
+    startup_complete_ = true;
+    emit startup_completed();
+}
+
+}  // namespace tessaline::shell
