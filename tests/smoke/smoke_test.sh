@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# smoke_test.sh <tessaline binary> <data folder> <work folder>
+set -euo pipefail
+binary=$1 data=$2 work=$3
+export binary data work
+
+run_under_x() {
+    set -euo pipefail
+    fail() { echo "smoke: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
+    # Polls for a window title, 100 ms at a time, up to 60 s (sanitized builds start slowly).
+    wait_for_window() {
+        for _ in $(seq 600); do
+            id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+            [ -n "$id" ] && { echo "$id"; return 0; }
+            kill -0 "$pid" 2>/dev/null || return 1
+            sleep 0.1
+        done
+        return 1
+    }
+    cd "$data"
+    "$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+    pid=$!
+    splash=$(wait_for_window '^Tessaline$') || fail "the splash never appeared"
+    xdotool mousemove --window "$splash" 300 200 click 1
+    main=$(wait_for_window '^Tessaline \(') || fail "the main window never appeared"
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Tessaline$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    sleep 1  # let the first page paint
+    import -window root "$work/screenshot.png"
+    spread=$(convert "$work/screenshot.png" -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the screenshot is blank (spread $spread)"
+    colours=$(convert "$work/screenshot.png" -format '%k' info:)
+    [ "$colours" -gt 50 ] || fail "the screenshot has only $colours colours"
+    kill -TERM "$pid"
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not close after SIGTERM"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "the program exited with status $status"; }
+    echo "smoke: started, splash dismissed, main window drawn ($colours colours), closed cleanly"
+}
+export -f run_under_x
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_under_x
