@@ -42,10 +42,11 @@ QString voie_total_text(double s_voie);
 // the spectrum's right end.
 bool correlation_panel_visible(int window_left, int spectrum_left, int spectrum_width = 480);
 
-// Vertical extent of a curve dot for variability s at scale e on a picture of height h:
-// the circle between rows h - Round(e * s) and h - Round(e * s + 5).
+// Rows of a curve dot for variability s at scale e on a picture of height h: the circle is
+// inscribed between (x, row1) and (x + 5, row2), row1 = h - Round(e * s) and
+// row2 = h - Round(e * s + 5) (row2 is the upper one for a positive s).
 struct DotRows {
-    int top = 0, bottom = 0;
+    int row1 = 0, row2 = 0;
 };
 DotRows variability_dot_rows(int picture_height, double scale, double s);
 
