@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTabWidget>
+
+#include "retina/retina_page.h"
+#include "shell/main_window.h"
+#include "shell/page_menu_rows.h"
+#include "shell/splash_window.h"
+#include "support/test_paths.h"
+
+namespace tessaline::shell {
+namespace {
+
+// Runs the whole start-up sequence in the shipped data folder, dismissing the splash at once.
+class StartedWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(test::data_dir());
+        window_ = std::make_unique<MainWindow>();
+        window_->Timer_debutTimer();
+        ASSERT_TRUE(window_->splash());
+        window_->splash()->affiche_fiche1();
+    }
+    void TearDown() override {
+        window_.reset();
+        QDir::setCurrent(previous_);
+    }
+    bool enabled(const char* name) const {
+        auto* action = window_->findChild<QAction*>(name);
+        return action && action->isEnabled();
+    }
+    QString previous_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(StartedWindow, TwelvePagesCaptionedInOrder) {
+    QTabWidget* notebook = window_->notebook();
+    ASSERT_EQ(notebook->count(), page_count);
+    const QStringList captions = page_captions();
+    for (int i = 0; i < page_count; ++i) EXPECT_EQ(notebook->tabText(i), captions[i]);
+    EXPECT_EQ(notebook->tabText(10), QStringLiteral("Farnsworth-Munsell "));
+}
+
+TEST_F(StartedWindow, StartUpLoadsTheDefaultConeModel) {
+    EXPECT_TRUE(window_->startup_complete());
+    EXPECT_EQ(window_->state().data_folder, QDir::currentPath() + "/");
+    const retina::ConeModel& model = window_->retina_page().cone_model();
+    for (int cone = 0; cone < 3; ++cone) EXPECT_GT(model.nb_points(cone), 10) << cone;
+    EXPECT_TRUE(window_->splash()->handed_over());
+    EXPECT_DOUBLE_EQ(window_->windowOpacity(), 1.0);
+}
+
+TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
+    const char* retina_items[] = {"Imageproduite1", "Sauve1", "Lireuneimagebitmap1", "Lecture1",
+                                  "Nouveau1"};
+    const char* anomaloscope_items[] = {"Couleurfond1", "Couleurforme1",
+                                        "Nouvellecouleuralatoire1", "Sauverlesrsultats1",
+                                        "Lecturemodlealatoire1"};
+    window_->notebook()->setCurrentIndex(page_anomaloscope);
+    for (const char* item : anomaloscope_items) EXPECT_TRUE(enabled(item)) << item;
+    for (const char* item : retina_items) EXPECT_FALSE(enabled(item)) << item;
+    window_->notebook()->setCurrentIndex(page_retine);
+    for (const char* item : retina_items) EXPECT_TRUE(enabled(item)) << item;
+    for (const char* item : anomaloscope_items) EXPECT_FALSE(enabled(item)) << item;
+    // Pages whose laboratories are not in this build enable nothing of the reset list.
+    for (int page : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        window_->notebook()->setCurrentIndex(page);
+        for (const QString& item : menu_items_reset_on_page_change())
+            EXPECT_FALSE(enabled(qPrintable(item))) << page << " " << qPrintable(item);
+    }
+    EXPECT_TRUE(enabled("Quitter1"));
+}
+
+TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
+    window_->show();
+    QWidget* picture_window = window_->findChild<QWidget*>("image_window");
+    ASSERT_TRUE(picture_window);
+    window_->notebook()->setCurrentIndex(page_anomaloscope);
+    window_->Timer_voir_imagesTimer();
+    EXPECT_FALSE(picture_window->isVisible());
+    window_->notebook()->setCurrentIndex(page_retine);
+    window_->Timer_voir_imagesTimer();
+    EXPECT_TRUE(picture_window->isVisible());
+}
+
+TEST(Splash, FadesInThenWaitsSixSeconds) {
+    SplashWindow splash;
+    EXPECT_EQ(splash.size(), QSize(744, 467));
+    EXPECT_TRUE(splash.Timer_voir.isActive());
+    int ticks = 0;
+    while (splash.Timer_voir.isActive() && ticks < 100) {
+        splash.Timer_voirTimer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 50);  // 5 a tick from 0 to 250
+    EXPECT_EQ(splash.alpha(), 255);
+    EXPECT_TRUE(splash.Timer_debut.isActive());
+    EXPECT_EQ(splash.Timer_debut.interval(), 6000);
+}
+
+TEST(Splash, AClickDuringTheFadeHandsOverOnce) {
+    SplashWindow splash;
+    int handovers = 0;
+    QObject::connect(&splash, &SplashWindow::dismissed, [&] { ++handovers; });
+    splash.Timer_voirTimer();
+    splash.Image1MouseDown();
+    splash.Timer_debutTimer();
+    EXPECT_EQ(handovers, 1);
+    EXPECT_FALSE(splash.Timer_voir.isActive());
+}
+
+}  // namespace
+}  // namespace tessaline::shell
