@@ -29,6 +29,7 @@ public:
     Pen pen;
     Brush brush;
     QFont font;
+    colour::ColourValue font_colour = colour::black;  // texts are drawn in it, not in the pen
 
     QImage& image() { return image_; }
     QPoint pen_position() const { return position_; }
@@ -48,7 +49,7 @@ public:
     void ellipse(int x1, int y1, int x2, int y2);
     // Closed polygon through the points (odd-even interior), filled and outlined likewise.
     void polygon(const QList<QPoint>& points);
-    // Text with its top-left corner at (x, y) in the current font and pen colour, on a
+    // Text with its top-left corner at (x, y) in the current font and font colour, on a
     // brush-coloured box unless the brush is clear. The pen position moves to the text's end.
     void text_out(int x, int y, const QString& text);
     int text_width(const QString& text) const;
