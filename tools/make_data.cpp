@@ -1,0 +1,27 @@
+// Regenerates every default data file that is computed from published data.
+// Usage: tessaline_make_data <data-dir> [sources-dir]; the sources default to tools/sources.
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+
+#include "cone_model_generator.h"
+#include "generator_paths.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: tessaline_make_data <data-dir> [sources-dir]\n");
+        return 2;
+    }
+    const QString data_dir = args[1];
+    const QString sources =
+        tessaline::tools::sources_dir_or_default(args.size() > 2 ? args[2] : QString());
+    try {
+        tessaline::tools::generate_cone_model(sources, data_dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
