@@ -101,6 +101,23 @@ TEST_F(CoulFile, FixturesFromOtherMachinesRead) {
     EXPECT_EQ(comma.bound_value(B::s_max), 1.0);
 }
 
+TEST_F(CoulFile, ShippedDefaultModelDrawsVividColours) {
+    const RandomColourModel m =
+        read_coul_file(test::data_dir() + QStringLiteral("/opt_aleat.coul"));
+    for (int i = 0; i < RandomColourModel::bound_count; ++i)
+        EXPECT_TRUE(decimal_value(m.text(static_cast<B>(i))).has_value()) << "line " << i + 1;
+    std::mt19937 rng(1);
+    for (int i = 0; i < 200; ++i) {
+        const RandomColour c = m.draw(rng);
+        ASSERT_GE(c.hsl.s, 0.0);
+        ASSERT_LE(c.hsl.s, 1.0);
+        ASSERT_GT(c.hsl.l, 0.0);
+        ASSERT_LT(c.hsl.l, 1.0);
+        ASSERT_NE(c.colour, colour::black);
+        ASSERT_NE(c.colour, colour::white);
+    }
+}
+
 TEST_F(CoulFile, MissingFileIsNothingOnlyWhenAbsenceIsAllowed) {
     const QString file = path(QStringLiteral("absent.coul"));
     EXPECT_FALSE(read_coul_file_if_present(file).has_value());
