@@ -35,7 +35,7 @@ bench: deps
 # Regenerates the default data files from their sources (deterministic).
 data: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS) --target tessaline_make_data
-	$(RELEASE)/tools/tessaline_make_data data ../shared/data-sources
+	$(RELEASE)/tools/tessaline_make_data data
 
 install: build
 	cmake --build $(RELEASE) -j $(JOBS)
