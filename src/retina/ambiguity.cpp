@@ -11,7 +11,9 @@ namespace tessaline::retina {
 
 namespace {
 
-constexpr double minimum_hue_difference = 0.005;
+// Hues are decimal texts: 0.5050 - 0.5000 comes out a hair above 0.005 in binary, so the
+// threshold carries a tolerance far below the lists' 0.0001 resolution.
+constexpr double minimum_hue_difference = 0.005 + 1e-9;
 constexpr int key_length = 20;
 
 // A number as the list writes it: decimal point, optional sign and exponent, surrounding
