@@ -39,8 +39,9 @@ GuidanceArrowWindow::GuidanceArrowWindow(QWidget* parent)
     label_->setObjectName(QStringLiteral("Label1"));
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Small enough for the longest name, "Pédagogiques", to fit the arrow's 75-pixel width.
     QFont font = label_->font();
-    font.setBold(true);
+    font.setPixelSize(10);
     label_->setFont(font);
 
     resize(75, picture_size + 36);

@@ -140,6 +140,10 @@ TEST(MenusTest, MenuBarLayout) {
         EXPECT_EQ(action->property("tag").toInt(), -1);
     }
 
+    // Translating a menu's title goes through its item, as for any other item.
+    menus.main->action("Fichier1")->setText("File");
+    EXPECT_EQ(menus.main->menu("Fichier1")->title(), "File");
+
     QMenu* langue = menus.main->menu("Langue1");
     EXPECT_EQ(langue->menuAction(), menus.main->action("Langue1"));
     EXPECT_TRUE(menus.main->menu("Options1")->actions().contains(langue->menuAction()));
