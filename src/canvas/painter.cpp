@@ -1,11 +1,13 @@
 #include "canvas/painter.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 #include "canvas/fonts.h"
@@ -38,6 +40,17 @@ void fill_pixels(QImage& image, int x1, int y1, int x2, int y2, colour::ColourVa
     }
 }
 
+// Qt ends the process when fonts are measured without a QGuiApplication; a clear exception
+// serves a caller (or a test) that forgot one much better.
+QFont text_font(const QFont& font) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("Canvas: drawing text needs a QGuiApplication");
+    }
+    QFont f = font;
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage& image)
@@ -65,8 +78,9 @@ void Canvas::line_to(int x, int y) {
         return;
     }
     // One-pixel lines are stepped here so that the end pixel is left out and the pixels do not
-    // depend on the rasteriser. Step i lies at round-half-up of i * minor / major along the
-    // minor axis; only the steps that can fall inside the picture are visited.
+    // depend on the rasteriser. Step i moves i * minor / major along the minor axis, rounded to
+    // the nearest pixel with halves kept on the starting side, so a 4 x 2 line is two pairs of
+    // two pixels. Only the steps that can fall inside the picture are visited.
     const std::int64_t dx = std::int64_t{x} - from.x();
     const std::int64_t dy = std::int64_t{y} - from.y();
     const std::int64_t adx = std::llabs(dx), ady = std::llabs(dy);
@@ -88,7 +102,7 @@ void Canvas::line_to(int x, int y) {
     }
     const std::int64_t minor_delta = x_major ? ady : adx;
     for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t minor_step = (2 * i * minor_delta + steps) / (2 * steps);
+        const std::int64_t minor_step = (2 * i * minor_delta + steps - 1) / (2 * steps);
         const std::int64_t px = x_major ? from.x() + sx * i : from.x() + sx * minor_step;
         const std::int64_t py = x_major ? from.y() + sy * minor_step : from.y() + sy * i;
         if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) continue;
@@ -148,8 +162,7 @@ void Canvas::text_out(int x, int y, const QString& text) {
     const int width = text_width(text);
     position_ = QPoint(x + width, y);
     if (image_.isNull() || text.isEmpty()) return;
-    QFont f = font;
-    f.setStyleStrategy(QFont::NoAntialias);
+    const QFont f = text_font(font);
     const QFontMetrics metrics(f);
     if (!brush.clear)
         fill_pixels(image_, x, y, x + width - 1, y + metrics.height() - 1, brush.colour);
@@ -161,15 +174,11 @@ void Canvas::text_out(int x, int y, const QString& text) {
 }
 
 int Canvas::text_width(const QString& text) const {
-    QFont f = font;
-    f.setStyleStrategy(QFont::NoAntialias);
-    return QFontMetrics(f).horizontalAdvance(text);
+    return QFontMetrics(text_font(font)).horizontalAdvance(text);
 }
 
 int Canvas::text_height(const QString& text) const {
-    QFont f = font;
-    f.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(f);
+    const QFontMetrics metrics(text_font(font));
     // A text of several lines is as high as its lines; an empty one still has the font's height.
     const auto lines = static_cast<int>(std::max<qsizetype>(1, text.count(u'\n') + 1));
     return metrics.height() + (lines - 1) * metrics.lineSpacing();

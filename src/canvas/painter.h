@@ -49,6 +49,8 @@ public:
     void ellipse(int x1, int y1, int x2, int y2);
     // Closed polygon through the points (odd-even interior), filled and outlined likewise.
     void polygon(const QList<QPoint>& points);
+    // Shapes need nothing but the picture; the three text calls need a QGuiApplication (fonts)
+    // and throw std::logic_error without one.
     // Text with its top-left corner at (x, y) in the current font and font colour, on a
     // brush-coloured box unless the brush is clear. The pen position moves to the text's end.
     void text_out(int x, int y, const QString& text);
