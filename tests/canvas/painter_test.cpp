@@ -87,6 +87,13 @@ TEST(Canvas, WidePenIsThicker) {
     for (const int y : {3, 4, 5}) EXPECT_EQ(pixel(image, 10, y), black) << y;
     EXPECT_EQ(pixel(image, 10, 1), white);
     EXPECT_EQ(pixel(image, 10, 7), white);
+    // A rectangle's wide outline is centred on its one-pixel outline.
+    QImage box = make_image(20, 20, white);
+    Canvas framed(box);
+    framed.pen.width = 3;
+    framed.brush.colour = red;
+    framed.rectangle(5, 5, 15, 15);
+    EXPECT_EQ(rows_of(box)[10], "....###rrrrrr###....");
 }
 
 TEST(Canvas, RectangleExcludesItsRightAndBottomEdges) {
