@@ -169,7 +169,7 @@ void Canvas::text_out(int x, int y, const QString& text) {
     QPainter p(&image_);
     prepare(p);
     p.setFont(f);
-    p.setPen(QColor(to_qrgb(font_colour)));
+    p.setPen(QColor(to_qrgb(pen.colour)));
     p.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 

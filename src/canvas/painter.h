@@ -29,7 +29,6 @@ public:
     Pen pen;
     Brush brush;
     QFont font;
-    colour::ColourValue font_colour = colour::black;  // texts are drawn in it, not in the pen
 
     QImage& image() { return image_; }
     QPoint pen_position() const { return position_; }
@@ -51,7 +50,7 @@ public:
     void polygon(const QList<QPoint>& points);
     // Shapes need nothing but the picture; the three text calls need a QGuiApplication (fonts)
     // and throw std::logic_error without one.
-    // Text with its top-left corner at (x, y) in the current font and font colour, on a
+    // Text with its top-left corner at (x, y) in the current font and the pen colour, on a
     // brush-coloured box unless the brush is clear. The pen position moves to the text's end.
     void text_out(int x, int y, const QString& text);
     int text_width(const QString& text) const;

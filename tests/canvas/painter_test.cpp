@@ -194,7 +194,7 @@ TEST(Canvas, TextOnBrushOrTransparent) {
     Canvas transparent(clear);
     transparent.font = canvas.font;
     transparent.brush.clear = true;
-    transparent.font_colour = red;
+    transparent.pen.colour = red;  // texts take the pen colour
     transparent.text_out(3, 2, QStringLiteral("12"));
     colours.clear();
     for (int yy = 0; yy < 30; ++yy) {
