@@ -1,0 +1,69 @@
+#include "anomaloscope/cie_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "canvas/jpeg_codec.h"
+#include "canvas/pixels.h"
+#include "support/test_paths.h"
+
+namespace an = tessaline::anomaloscope;
+
+namespace {
+
+struct CieFixture : ::testing::Test {
+    an::CieWindow window;
+    QStringList messages;
+    CieFixture() {
+        window.set_message_hook(
+            [this](QWidget*, const QString&, const QString& text) { messages << text; });
+    }
+};
+
+TEST_F(CieFixture, ShellHasItsNameTitleAndDesignSize) {
+    EXPECT_EQ(window.objectName(), "Form_cie");
+    EXPECT_EQ(window.windowTitle(), "Form_cie");
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.size(), QSize(654, 627));
+    EXPECT_FALSE(window.has_diagram());
+}
+
+TEST_F(CieFixture, DiagramIsShownAtItsOwnSize) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("DiagCIE4.jpg");
+    tessaline::canvas::encode_jpeg(tessaline::canvas::make_image(300, 200, 0x00ff00), file);
+    ASSERT_TRUE(window.load_diagram(file));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(window.diagram().size(), QSize(300, 200));
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_EQ(window.image_label()->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(window.display_mode(), an::CieWindow::DisplayMode::natural);
+
+    window.set_display_mode(an::CieWindow::DisplayMode::stretched);
+    window.show();
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.image_label()->geometry(), QRect(0, 0, 400, 300));
+}
+
+TEST_F(CieFixture, MissingOrDamagedFileIsReportedAndKeepsThePreviousDiagram) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath("ok.jpg");
+    tessaline::canvas::encode_jpeg(tessaline::canvas::make_image(50, 40, 0), good);
+    ASSERT_TRUE(window.load_diagram(good));
+
+    const QString missing = dir.filePath("DiagCIE4.jpg");
+    const QString damaged = tessaline::test::fixtures_dir() + "/anomaloscope/not_a_picture.jpg";
+    for (const QString& file : {missing, damaged}) {
+        messages.clear();
+        EXPECT_FALSE(window.load_diagram(file));
+        ASSERT_EQ(messages.size(), 1) << file.toStdString();
+        EXPECT_TRUE(messages[0].contains(file)) << messages[0].toStdString();
+        EXPECT_EQ(window.diagram().size(), QSize(50, 40));
+    }
+}
+
+}  // namespace
