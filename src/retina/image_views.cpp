@@ -115,7 +115,15 @@ QImage calcul_nouvelle_image2(const QImage& src, const HueTable& table,
     for (int y = 0; y < in.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) to[x] = convert(from[x]);
+        QRgb previous_in = 0, previous_out = convert(0);
+        for (int x = 0; x < w; ++x) {
+            // Runs of one colour (flat areas, drawings) skip even the cache look-up.
+            if (from[x] != previous_in) {
+                previous_in = from[x];
+                previous_out = convert(previous_in);
+            }
+            to[x] = previous_out;
+        }
     }
     return out;
 }
