@@ -13,6 +13,8 @@ namespace tessaline::canvas {
 namespace {
 
 constexpr std::uint64_t max_pixels = 100'000'000;
+// Files beyond this are not read into memory at all.
+constexpr qint64 max_file_bytes = 512LL * 1024 * 1024;
 constexpr std::uint32_t file_header_size = 14;
 
 std::uint32_t u16(const QByteArray& b, qsizetype at) {
@@ -105,6 +107,8 @@ QImage read_bmp(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) fail(file, "fichier introuvable");
     if (info.isDir()) fail(file, "ce nom désigne un dossier, pas un fichier");
+    if (info.size() > max_file_bytes)
+        fail(file, "le fichier est trop volumineux pour être une image");
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         fail(file, "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");

@@ -28,6 +28,8 @@ namespace {
 // Pictures larger than this are refused rather than risking an allocation of gigabytes for a
 // damaged or hostile header (the program's pictures are a few megapixels at most).
 constexpr std::uint64_t max_pixels = 100'000'000;
+// Files beyond this are not read into memory at all.
+constexpr qint64 max_file_bytes = 512LL * 1024 * 1024;
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 // Format_RGB32 pixels are 0xffRRGGBB words, so B, G, R, A bytes in memory.
@@ -276,6 +278,9 @@ QImage decode_jpeg(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) throw FileError(file_text(file), "fichier introuvable");
     if (info.isDir()) throw FileError(file_text(file), "ce nom désigne un dossier, pas un fichier");
+    if (info.size() > max_file_bytes) {
+        throw FileError(file_text(file), "le fichier est trop volumineux pour être une image");
+    }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         throw FileError(file_text(file),

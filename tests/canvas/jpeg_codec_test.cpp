@@ -160,6 +160,16 @@ TEST(Jpeg, FilesThatCannotBeReadOrWritten) {
     text.write("bonjour");
     text.close();
     EXPECT_THROW(decode_jpeg(text.fileName()), FileError);
+    // A huge file is refused before it is read (sparse: it takes no disk space).
+    QFile huge(dir.filePath("enorme.jpg"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(600LL * 1024 * 1024));
+    huge.close();
+    try {
+        decode_jpeg(huge.fileName());
+        ADD_FAILURE() << "huge file decoded";
+    } catch (const FileError& e) {
+        EXPECT_NE(e.problem().find("trop volumineux"), std::string::npos) << e.what();
+    }
     EXPECT_THROW(encode_jpeg(gradient(8, 8), dir.filePath("pas/de/dossier.jpg")), FileError);
     EXPECT_THROW(encode_jpeg(QImage(), dir.filePath("vide.jpg")), FileError);
     EXPECT_FALSE(QFile::exists(dir.filePath("vide.jpg")));
