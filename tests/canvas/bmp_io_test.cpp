@@ -108,10 +108,10 @@ TEST(Bmp, BrokenFilesAreReportedWithTheFileName) {
             EXPECT_NE(e.problem().find(c.problem), std::string::npos) << c.what << ": " << e.what();
         }
     }
-    QFile huge(dir.filePath("enorme.bmp"));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(600LL * 1024 * 1024));
-    huge.close();
-    EXPECT_THROW(read_bmp(huge.fileName()), FileError);
+    QFile oversized(dir.filePath("enorme.bmp"));
+    ASSERT_TRUE(oversized.open(QIODevice::WriteOnly) && oversized.resize(600LL * 1024 * 1024));
+    oversized.close();
+    EXPECT_THROW(read_bmp(oversized.fileName()), FileError);
     try {
         read_bmp(dir.filePath("absente.bmp"));
         ADD_FAILURE() << "missing file read";
