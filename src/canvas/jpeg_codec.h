@@ -15,7 +15,8 @@ QImage decode_jpeg(const QByteArray& bytes, const QString& name_for_messages);
 // Encodes as a baseline colour JPEG (quality 1..100, clamped) and replaces `file` atomically:
 // on failure the previous file is untouched. Throws tessaline::FileError.
 void encode_jpeg(const QImage& image, const QString& file, int quality = 90);
-// The same into memory (used by encode_jpeg and by tests and benchmarks).
+// The same into memory (used by encode_jpeg and by tests and benchmarks). No file is involved,
+// so a null picture throws std::invalid_argument and a lack of memory std::bad_alloc.
 QByteArray encode_jpeg_bytes(const QImage& image, int quality = 90);
 
 }  // namespace tessaline::canvas
