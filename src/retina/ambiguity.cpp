@@ -116,7 +116,7 @@ std::optional<AmbiguityMarks> ambiguity_marks(const QString& line, double global
         if (k == 0 || r > rmax) rmax = r;
     }
     const double g = global_gain;
-    marks.horiz_top = colour::round_int((1 - g) * 300 + cone_image_top + (300 - rmax) * g - 5);
+    marks.horiz_top = colour::round_int((1 - g) * 300 + cone_image_top + (300.0 - rmax) * g - 5);
     return marks;
 }
 

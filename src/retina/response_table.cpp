@@ -1,11 +1,27 @@
 #include "retina/response_table.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "colour/number_text.h"
 #include "colour/rounding.h"
 
 namespace tessaline::retina {
 
 using colour::round_int;
+
+namespace {
+
+// A response in the table's 32-bit range: files may hold any 32-bit coordinates, and a
+// far-off point must give a large response, not an overflow.
+std::int32_t response_of(double y, double gain) {
+    const double sensitivity = cone_image_height - static_cast<double>(colour::round_half_even(y));
+    const long long r = colour::round_half_even(sensitivity * gain);
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 ColumnReadout column_readout(const ConeModel& model, const Gains& gains, int column) {
     ColumnReadout r;
@@ -16,7 +32,7 @@ ColumnReadout column_readout(const ConeModel& model, const Gains& gains, int col
         r.y_courbe[c] = model.curve_value(c, column);
         raw[c] = cone_image_height - r.y_courbe[c];
         // The gain enters once, as a factor of the sensitivity read on the unscaled curve.
-        r.reponse[c] = round_int((cone_image_height - round_int(r.y_courbe[c])) * gains.cone[c]);
+        r.reponse[c] = response_of(r.y_courbe[c], gains.cone[c]);
     }
     r.voies = pathway_values(raw, gains);
     return r;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "colour/spectrum.h"
@@ -81,6 +82,18 @@ TEST(Sweep, ResponsesRoundTheCurveRowThenApplyTheGain) {
     EXPECT_EQ(r.reponse[0], 150);
     EXPECT_DOUBLE_EQ(r.voies.reponse_cone[0], 0.75 * 199.5);  // pathways use the raw row
     EXPECT_EQ(r.wavelength, 461);
+}
+
+TEST(Sweep, FarOffPointsFromAFileSaturateInsteadOfOverflowing) {
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    ConeModel m;
+    m.set_points(0, std::vector<ConePoint>{{lo, lo}, {hi, lo}});
+    m.set_points(1, std::vector<ConePoint>{{0, hi}, {480, hi}});
+    const ResponseTable t = sweep(m, Gains{});
+    EXPECT_EQ(t.table_teintes[10].reponse[0], hi);
+    EXPECT_EQ(t.table_teintes[10].reponse[1], 300 - hi);
+    EXPECT_EQ(t.memo_lines.size(), 481);
 }
 
 TEST(Sweep, AmbiguousHueIsTheLastBracketingLaterColumn) {
