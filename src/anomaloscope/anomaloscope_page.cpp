@@ -211,6 +211,7 @@ void AnomaloscopePage::build_user_groups() {
             group->setObjectName(QLatin1String(name));
             group->setProperty("tag", tag);
             group->setGeometry(left, 46, 146, 272);
+            group->setAutoFillBackground(true);  // dragged over the panel, it stays readable
             auto* heading = make_label(group, letters_name, letters, {18, 18, 120, 16});
             ui::install_container_drag(group, group);
             ui::install_container_drag(group, heading);

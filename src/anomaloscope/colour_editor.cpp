@@ -31,6 +31,8 @@ ColourEditor::ColourEditor(shell::AppState& state, QWidget* parent)
     setObjectName(QStringLiteral("Couleur_a_retrouver"));
     setTitle(QStringLiteral("Couleur"));
     resize(150, 222);
+    // It floats over the patches and figures it edits, so it hides what lies under it.
+    setAutoFillBackground(true);
 
     const char* bar_names[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3"};
     const char* letter_names[] = {"Label33", "Label34", "Label35"};

@@ -165,6 +165,16 @@ TEST_F(PageFixture, ValueLabelsShowWhileVoirInfosIsTicked) {
     EXPECT_TRUE(child<QLabel>("Label_bleu")->isHidden());
 }
 
+TEST_F(PageFixture, PressesChooseTheTargetButThePupilsPatchDoesNot) {
+    QTest::mouseClick(child<QWidget>("Panel2"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(page.cible_couleur(), "fond");
+    EXPECT_EQ(page.define_colour_action()->text(), QString::fromUtf8("Définir couleur fond"));
+    QTest::mouseClick(child<QWidget>("Ima_ref"), Qt::LeftButton);
+    EXPECT_EQ(page.cible_couleur(), "forme");
+    QTest::mouseClick(child<QWidget>("Ima_test"), Qt::LeftButton);
+    EXPECT_EQ(page.cible_couleur(), "forme");
+}
+
 TEST_F(PageFixture, EditorPaintsTheChosenTargetAndCancelRestoresBoth) {
     page.Couleurforme1Click();
     EXPECT_FALSE(editor.isHidden());
@@ -194,12 +204,23 @@ TEST_F(PageFixture, EditorPaintsTheChosenTargetAndCancelRestoresBoth) {
     EXPECT_EQ(page.reference_colour(), white);
     EXPECT_EQ(page.background_colour(), silver);
 
-    // Reopening saves the colours anew; OK keeps what the bars gave.
+    // OK keeps what the bars gave.
     page.Couleurfond1Click();
     editor.set_positions(0, 0, 255);
     editor.ok_button()->click();
     EXPECT_TRUE(editor.isHidden());
     EXPECT_FALSE(state.figure_colour_target);
+    EXPECT_EQ(page.background_colour(), colour_value(255, 255, 0));
+
+    // A page change hides the open editor; reopening saves the colours anew.
+    page.Couleurforme1Click();
+    editor.set_positions(0, 255, 0);
+    editor.hide();
+    state.figure_colour_target = false;
+    page.Couleurforme1Click();
+    editor.set_positions(0, 0, 0);
+    editor.cancel_button()->click();
+    EXPECT_EQ(page.reference_colour(), colour_value(255, 0, 255));
     EXPECT_EQ(page.background_colour(), colour_value(255, 255, 0));
 }
 
