@@ -62,6 +62,21 @@ public:
     void reset() { echelle_ = initial; }
     void plus() { echelle_ += step; }
     void moins() { echelle_ -= step; }
+    // The shared handler of "courbe variabilité", "+" and "-", by the sender's tag: 1 ("+")
+    // and 2 ("-") move the scale and call for a redisplay only (false); any other tag
+    // restores the initial scale and calls for a new sweep (true).
+    bool apply_button(int tag) {
+        if (tag == 1) {
+            plus();
+            return false;
+        }
+        if (tag == 2) {
+            moins();
+            return false;
+        }
+        reset();
+        return true;
+    }
     // Lab_coeff_courbe: 10 * scale with 2 decimals ("1.00" at start, "1.05" after one "+").
     QString label_text() const;
 

@@ -35,8 +35,9 @@ TEST(Variability, ScaleButtons) {
     EXPECT_EQ(scale.label_text(), QStringLiteral("1.00"));
     scale.plus();
     EXPECT_EQ(scale.label_text(), QStringLiteral("1.05"));
-    scale.reset();
-    for (int i = 0; i < 20; ++i) scale.moins();
+    EXPECT_TRUE(scale.apply_button(7));  // "courbe variabilité": back to 0.1, new sweep
+    EXPECT_EQ(scale.label_text(), QStringLiteral("1.00"));
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(scale.apply_button(2));
     EXPECT_NEAR(scale.echelle_voies(), 0, 1e-12);
     EXPECT_EQ(scale.label_text(), QStringLiteral("0.00"));
     // At scale ~0 the pathway dot sits on the baseline; one more press puts it below.
