@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "anomaloscope/results_file.h"
 #include "canvas/pixels.h"
 #include "colour/hsl.h"
+#include "colour/rounding.h"
 #include "contrast/random_colour_dialog.h"
 #include "core/file_error.h"
 #include "shell/app_state.h"
@@ -50,6 +52,25 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
     l->setObjectName(QLatin1String(name));
     l->setGeometry(where);
     return l;
+}
+
+// The heading of a user group is one label ("H     S      L"); its spaces are widened so that
+// the three letters stand over the three bars whatever the font.
+void space_letters_over_bars(QLabel* heading, int first_centre, int step) {
+    const QString text = heading->text();
+    const QStringList letters = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (letters.size() != 3) return;
+    QFont font = heading->font();
+    const QFontMetricsF m(font);
+    const auto spaces = static_cast<double>(text.count(QLatin1Char(' ')));
+    const double natural = m.horizontalAdvance(letters[0]) / 2 + m.horizontalAdvance(letters[1]) +
+                           m.horizontalAdvance(letters[2]) / 2 +
+                           spaces * m.horizontalAdvance(QLatin1Char(' '));
+    // Qt adds the word spacing once per gap between words, not once per space.
+    font.setWordSpacing((2 * step - natural) / 2);
+    heading->setFont(font);
+    heading->move(first_centre - colour::round_int(m.horizontalAdvance(letters[0]) / 2),
+                  heading->y());
 }
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& text, QRect where) {
@@ -212,24 +233,26 @@ void AnomaloscopePage::build_user_groups() {
             group->setProperty("tag", tag);
             group->setGeometry(left, 46, 146, 272);
             group->setAutoFillBackground(true);  // dragged over the panel, it stays readable
-            auto* heading = make_label(group, letters_name, letters, {18, 18, 120, 16});
+            auto* heading = make_label(group, letters_name, letters, {14, 18, 130, 16});
             ui::install_container_drag(group, group);
             ui::install_container_drag(group, heading);
             for (std::size_t i = 0; i < 3; ++i) {
                 const int x = 14 + 44 * static_cast<int>(i);
                 bars[i] = make_vertical_bar(group, bar_names[i], bar_start, {x, 38, 18, 170});
-                labels[i] = make_label(group, label_names[i], QString(), {x - 8, 212, 40, 16});
+                labels[i] = make_label(group, label_names[i], QString(), {x - 11, 212, 40, 16});
+                labels[i]->setAlignment(Qt::AlignHCenter);
                 labels[i]->setVisible(false);
                 ui::install_container_drag(group, labels[i]);
             }
+            space_letters_over_bars(heading, 14 + 9, 44);
             ok = make_button(group, ok_name, QStringLiteral("OK"), {14, 236, 118, 26});
         };
     build(GroupBox6, "GroupBox6", QStringLiteral("HSL utilisat"), 6, 560, "Label28",
-          QStringLiteral("H       S        L"), {"Scroll_hue", "Scroll_satur", "Scroll_lumin"},
+          QStringLiteral("H     S      L"), {"Scroll_hue", "Scroll_satur", "Scroll_lumin"},
           user_bar_start, hsl_bars_, {"Lab_hue", "lab_satur", "Lab_lumin"}, hsl_labels_, BitBtn3,
           "BitBtn3");
     build(GroupBox7, "GroupBox7", QStringLiteral("RVB utilisat"), 7, 716, "Label32",
-          QStringLiteral("R       V        B"), {"Scroll_rouge", "Scroll_vert", "Scroll_bleu"},
+          QStringLiteral("R    V     B"), {"Scroll_rouge", "Scroll_vert", "Scroll_bleu"},
           rgb_bar_start, rgb_bars_, {"Label_rouge", "Label_vert", "Label_bleu"}, rgb_labels_,
           BitBtn4, "BitBtn4");
     for (QScrollBar* bar : hsl_bars_)
