@@ -319,6 +319,10 @@ void AnomaloscopePage::startup_enable_timers() {
 
 // ---- colours --------------------------------------------------------------------------------
 
+QString AnomaloscopePage::mode_couleur() const {
+    return editor_ ? editor_->mode_couleur() : QStringLiteral("RVB");
+}
+
 colour::ColourValue AnomaloscopePage::reference_colour() const {
     return Ima_ref->colour();
 }

@@ -91,6 +91,8 @@ public:
     colour::ColourValue couleur_utilisateur() const { return couleur_utilisateur_; }
     int compteur_maj() const { return compteur_maj_; }
     QString cible_couleur() const { return cible_couleur_; }
+    // How the shared editor's bars are read, "RVB" or "HSL" (the editor holds the mode).
+    QString mode_couleur() const;
     const ResultsLog& results() const { return results_; }
     QTimer* timer_mise_a_jour_hsl() const { return Timer_mise_a_jour_hsl; }
     QMenu* popup_menu() const { return PopupMenu5; }

@@ -80,7 +80,7 @@ TEST_F(PageFixture, StartsWithWhitePatchesOnSilverAndTheUserColourHalfASecondLat
     EXPECT_EQ(page.user_patch_colour(), white);
     EXPECT_EQ(page.background_colour(), silver);
     EXPECT_EQ(page.cible_couleur(), "forme");
-    EXPECT_EQ(editor.mode_couleur(), "RVB");
+    EXPECT_EQ(page.mode_couleur(), "RVB");
     EXPECT_TRUE(page.timer_mise_a_jour_hsl()->isActive());
     EXPECT_EQ(page.timer_mise_a_jour_hsl()->interval(), 50);
 
