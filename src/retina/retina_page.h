@@ -160,6 +160,7 @@ private:
     void draw_variability(double pathway_scale);
     void reaff_redondance();
     void show_pixel_info(const PixelInfo& info);
+    void spectrum_readout(int x, int y, const colour::ColourValue* inspected);
     void mark_ambiguity_line();
     void release_sheet(int index);
     void restart_countdown(QTimer* timer, int& counter);

@@ -34,6 +34,13 @@ using colour::round_int;
 // Spectrum read-out and pixel inspector
 
 void RetinaPage::Ima_spectreMouseMove(int x, int y) {
+    spectrum_readout(x, y, nullptr);
+}
+
+// `inspected` is the picture pixel when the pixel inspector asks: the "Info image" group then
+// keeps that pixel's values instead of the strip's pixel at the mapped column, which may not
+// even lie on the strip.
+void RetinaPage::spectrum_readout(int x, int y, const colour::ColourValue* inspected) {
     Lab_cone->hide();
     colonne_courante_ = x;
     const ColumnReadout r = column_readout(model_, gains_, x);
@@ -72,6 +79,10 @@ void RetinaPage::Ima_spectreMouseMove(int x, int y) {
     Lab_long_onde->setText(QString::number(r.wavelength));
     update();
 
+    if (inspected) {
+        Lab_coord_spectre->setText(spectrum_coord_text(x, *inspected));
+        return;
+    }
     const colour::ColourValue c = canvas::pixel(Ima_spectre->image(), x, y);
     Lab_coord_spectre->setText(spectrum_coord_text(x, c));
     show_pixel_info(inspect_spectrum_pixel(c));
@@ -92,9 +103,10 @@ void RetinaPage::show_pixel_info(const PixelInfo& info) {
 
 void RetinaPage::ImageMouseMove(int x, int y) {
     // Sheets show the values of the original picture at the same place.
-    const PixelInfo info = inspect_pixel(canvas::pixel(Image1->image(), x, y));
+    const colour::ColourValue c = canvas::pixel(Image1->image(), x, y);
+    const PixelInfo info = inspect_pixel(c);
     show_pixel_info(info);
-    Ima_spectreMouseMove(info.column, 10);
+    spectrum_readout(info.column, 10, &c);
 }
 
 void RetinaPage::Ima_spectreMouseDown(int x) {
