@@ -120,6 +120,12 @@ void RetinaPage::build_controls() {
     build_pathway_controls();
     build_info_controls();
     build_variability_controls();
+    // The information groups can be moved aside by their frame or by any of their labels.
+    for (QGroupBox* group : {GroupBox2, Groupe_inform, Group_correlation}) {
+        ui::install_container_drag(group, group);
+        for (QLabel* label : group->findChildren<QLabel*>())
+            ui::install_container_drag(group, label);
+    }
 
     Timer_scroll_change = named(new QTimer(this), "Timer_scroll_change");
     Timer_scroll_change->setInterval(100);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -284,6 +286,22 @@ TEST_F(RetinaPageTest, ClicksThatMustNotChangeTheCurves) {
     page->ImaMouseMove(10, 10, shift_left);
     page->ImaMouseUp();
     EXPECT_EQ(page->cone_model(), ConeModel{});
+}
+
+TEST_F(RetinaPageTest, MouseEventsOnTheConeImageReachTheEditor) {
+    load_curve({{100, 200}, {200, 100}, {300, 150}});
+    auto* image = child<QWidget>("cone_curve_image");
+    auto send = [image](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+                        Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QMouseEvent e(type, QPointF(p), image->mapToGlobal(QPointF(p)), button, held, keys);
+        QCoreApplication::sendEvent(image, &e);
+    };
+    send(QEvent::MouseMove, {100, 200}, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, {100, 200}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {110, 190}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseMove, {130, 180}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, {130, 180}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_EQ(curve(0), (std::vector<ConePoint>{{130, 200}, {210, 100}, {310, 150}}));
 }
 
 TEST_F(RetinaPageTest, RepeatedStretchesStayWithinSafeCoordinates) {
