@@ -660,6 +660,25 @@ TEST_F(RetinaPageTest, VariabilityCurveScaleAndCursor) {
     EXPECT_TRUE(group->isHidden());
 }
 
+TEST_F(RetinaPageTest, SheetsFollowTheOptionsWindowInUserMode) {
+    load_default_model();
+    run_countdown();
+    ConeSheetOptionsWindow options;
+    page->set_options_window(&options);
+    page->Imageproduite1Click();
+    EXPECT_TRUE(options.isVisible());
+    options.findChildren<QRadioButton*>()[1]->setChecked(true);                   // "User"
+    options.findChild<QScrollBar*>(QStringLiteral("ScrollBar2"))->setValue(100);  // saturation 0
+    page->SpeedButton5Click();
+    // A covered colour of the spectrum strip becomes a grey of the chosen lightness.
+    const colour::ColourValue c = canvas::pixel(page->sheet_image(1), 240, 20);
+    EXPECT_EQ(colour::red_of(c), colour::green_of(c));
+    EXPECT_EQ(colour::green_of(c), colour::blue_of(c));
+    EXPECT_NE(c, colour::white);
+    options.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_FALSE(options.isVisible());
+}
+
 TEST(ConeSheetOptionsWindowTest, UserModeEnablesTheBarsAndFeedsTheOptions) {
     ConeSheetOptionsWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Options"));
