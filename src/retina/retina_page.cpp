@@ -246,21 +246,21 @@ void RetinaPage::build_response_controls() {
         connect(Scroll_cone[c], &QScrollBar::valueChanged, this,
                 [this] { Scroll_intensiteChange(); });
         gain_labels_[c] =
-            make_label(this, label_names[c], QStringLiteral("100%"), 562 + 26 * c, 46);
+            make_label(this, label_names[c], QStringLiteral("100%"), 562 + 26 * c, 363);
         gain_labels_[c]->setFont(small9);
         gain_labels_[c]->adjustSize();
     }
 
     btn_calcul_reponse = named(new QPushButton(QString::fromUtf8("Calcul réponse cônes"), this),
                                "btn_calcul_reponse");
-    btn_calcul_reponse->setGeometry(640, 45, 175, 24);
+    btn_calcul_reponse->setGeometry(640, 62, 175, 24);
     connect(btn_calcul_reponse, &QPushButton::clicked, this, [this] { btn_calcul_reponseClick(); });
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setFont(small9);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setGeometry(640, 72, 175, 290);
+    Memo1->setGeometry(640, 89, 175, 275);
     Memo1->viewport()->installEventFilter(this);
     Memo_ambiguite = named(new QPlainTextEdit(this), "Memo_ambiguite");
     Memo_ambiguite->setGeometry(640, 300, 175, 60);
@@ -268,9 +268,9 @@ void RetinaPage::build_response_controls() {
 
     Speed_ambiguite =
         named(new QPushButton(QString::fromUtf8("Ambiguités"), this), "Speed_ambiguite");
-    Speed_ambiguite->setGeometry(830, 45, 144, 24);
+    Speed_ambiguite->setGeometry(830, 62, 144, 24);
     connect(Speed_ambiguite, &QPushButton::clicked, this, [this] { Speed_ambiguiteClick(); });
-    Label11 = make_label(this, "Label11", QString::fromUtf8("Fréquences ambigües"), 830, 73);
+    Label11 = make_label(this, "Label11", QString::fromUtf8("Fréquences ambigües"), 830, 90);
     QFont bold = Label11->font();
     bold.setBold(true);
     Label11->setFont(bold);
@@ -279,7 +279,7 @@ void RetinaPage::build_response_controls() {
     Memo_ambiguite2->setFont(small9);
     Memo_ambiguite2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo_ambiguite2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_ambiguite2->setGeometry(830, 90, 144, 251);
+    Memo_ambiguite2->setGeometry(830, 106, 144, 251);
     Memo_ambiguite2->viewport()->installEventFilter(this);
     Memo_ambiguite2->installEventFilter(this);
 }
@@ -376,7 +376,7 @@ void RetinaPage::build_pathway_controls() {
 
     Groupe_inform =
         named(new QGroupBox(QStringLiteral("Info Cônes, Voies"), this), "Groupe_inform");
-    Groupe_inform->setGeometry(830, 404, 144, 80);
+    Groupe_inform->setGeometry(830, 408, 144, 80);
     Lab_konio = make_label(Groupe_inform, "Lab_konio", QStringLiteral("K="), 8, 18);
     Lab_parvo = make_label(Groupe_inform, "Lab_parvo", QStringLiteral("P="), 8, 36);
     Lab_magno = make_label(Groupe_inform, "Lab_magno", QStringLiteral("M="), 8, 54);
@@ -430,7 +430,7 @@ void RetinaPage::build_info_controls() {
 
     SpeedButton5 = named(new QPushButton(QStringLiteral("Voir"), this), "SpeedButton5");
     set_tag(SpeedButton5, 11);
-    SpeedButton5->setGeometry(830, 346, 70, 24);
+    SpeedButton5->setGeometry(830, 362, 70, 24);
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
 
     // The picture starts as the spectrum strip; create_image_window moves it into its window.
@@ -451,7 +451,7 @@ void RetinaPage::build_variability_controls() {
     SpeedButton6 =
         named(new QPushButton(QString::fromUtf8("courbe variabilité"), this), "SpeedButton6");
     set_tag(SpeedButton6, 7);
-    SpeedButton6->setGeometry(904, 346, 110, 24);
+    SpeedButton6->setGeometry(904, 362, 110, 24);
     connect(SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
 
     Group_courbe_redondance = named(new QGroupBox(QString::fromUtf8("Courbe de variabilité"), this),

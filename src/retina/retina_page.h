@@ -165,6 +165,7 @@ private:
     void release_sheet(int index);
     void restart_countdown(QTimer* timer, int& counter);
     QWidget* window_parent() const;
+    int floating_top() const;
     void report(const QString& message);
 
     shell::AppState& state_;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 
 #include "canvas/bmp_io.h"
 #include "canvas/fonts.h"
@@ -304,6 +305,15 @@ const QImage& RetinaPage::picture() const {
     return Image1->image();
 }
 
+// The picture window and the sheets float at the top of the page, just under the notebook's
+// tabs (25 pixels down a client area without a menu bar), never over the tabs or the menus.
+int RetinaPage::floating_top() const {
+    QWidget* parent = window_parent();
+    if (parent != this && parent->isAncestorOf(this))
+        return std::max(25, mapTo(parent, QPoint(0, 0)).y());
+    return 25;
+}
+
 void RetinaPage::create_image_window() {
     if (image_window_) return;
     image_window_ = new QWidget(window_parent());
@@ -315,7 +325,7 @@ void RetinaPage::create_image_window() {
     Scroll_lum_ima->setObjectName(QStringLiteral("Scroll_lum_ima"));
     Scroll_lum_ima->hide();
     image_window_->resize(Image1->size());
-    image_window_->move(window_parent()->width() - image_window_->width() - 15, 25);
+    image_window_->move(window_parent()->width() - image_window_->width() - 15, floating_top());
     Scroll_lum_ima->setGeometry(0, image_window_->height() - 20, image_window_->width(), 16);
     Image1->show();
     image_window_->show();
@@ -347,7 +357,7 @@ void RetinaPage::lireune1Click() {
     Image1->move(0, 0);
     if (image_window_) {
         image_window_->resize(Image1->size());
-        image_window_->move(window_parent()->width() - image_window_->width() - 15, 25);
+        image_window_->move(window_parent()->width() - image_window_->width() - 15, floating_top());
         Scroll_lum_ima->setGeometry(0, image_window_->height() - 20, image_window_->width(), 16);
     }
     Image1->show();
@@ -393,7 +403,7 @@ void RetinaPage::SpeedButton5Click() {
     };
     ui::install_container_drag(window, view);
     window->resize(view->size());
-    window->move(450, image_window_ ? image_window_->y() : 25);
+    window->move(450, floating_top());
 
     auto* close = new QPushButton(QStringLiteral("X"), window);
     close->setObjectName(QStringLiteral("Speed_ferme"));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -580,6 +581,32 @@ TEST_F(RetinaPageTest, AmbiguityListMarksThePairUnderTheCaret) {
     EXPECT_EQ(text("Lab_long_onde"), QStringLiteral("400"));
     page->Memo1DblClick(QStringLiteral("45"));  // a word that is no hue changes nothing
     EXPECT_EQ(text("Lab_long_onde"), QStringLiteral("400"));
+}
+
+TEST_F(RetinaPageTest, MemoMouseAndKeyEventsReachTheirHandlers) {
+    load_default_model();
+    run_countdown();
+    window->show();
+    auto* memo1 = child<QPlainTextEdit>("Memo1");
+    const QPoint first_line = memo1->cursorRect(QTextCursor(memo1->document())).center();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(first_line),
+                    memo1->viewport()->mapToGlobal(QPointF(first_line)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo1->viewport(), &dbl);
+    EXPECT_EQ(memo1->textCursor().selectedText(),
+              page->responses().memo_lines[0].section(' ', 0, 0));
+    EXPECT_EQ(text("Lab_long_onde"), QStringLiteral("400"));
+
+    page->Speed_ambiguiteClick();
+    auto* memo2 = child<QPlainTextEdit>("Memo_ambiguite2");
+    memo2->setTextCursor(QTextCursor(memo2->document()->findBlockByNumber(0)));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo2, &down);
+    const auto marks = ambiguity_marks(memo_lines("Memo_ambiguite2")[0].left(30), 1.0, 60);
+    ASSERT_TRUE(marks.has_value());
+    EXPECT_EQ(child<QWidget>("Pan_vert1")->x(), 80 + marks->column1);
+    EXPECT_FALSE(child<QWidget>("Pan_vert1")->isHidden());
+    EXPECT_EQ(memo2->textCursor().blockNumber(), 1);  // the caret then moves on
 }
 
 // ---------------------------------------------------------------------------------------
