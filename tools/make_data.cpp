@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "colour_model_generator.h"
 #include "cone_model_generator.h"
 #include "generator_paths.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         tessaline::tools::sources_dir_or_default(args.size() > 2 ? args[2] : QString());
     try {
         tessaline::tools::generate_cone_model(sources, data_dir);
+        tessaline::tools::write_default_colour_model(data_dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
         return 1;

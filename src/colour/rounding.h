@@ -1,10 +1,16 @@
 #pragma once
+#include <cmath>
 
 namespace tessaline::colour {
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2): the
 // program's one rounding rule. Use it wherever a value is rounded; truncation is a cast.
-long long round_half_even(double x);
+// Inline because the per-pixel recolouring calls it millions of times a picture.
+inline long long round_half_even(double x) {
+    // nearbyint follows the current rounding mode, which is round-to-nearest-even by default
+    // and never changed by this program.
+    return static_cast<long long>(std::nearbyint(x));
+}
 
 // round_half_even narrowed to int, for pixel coordinates and colour components.
 inline int round_int(double x) { return static_cast<int>(round_half_even(x)); }

@@ -101,7 +101,7 @@ void MainWindow::create_windows() {
 
 void MainWindow::create_pages() {
     const QStringList captions = page_captions();
-    colour_editor_ = new anomaloscope::ColourEditor(nullptr);
+    colour_editor_ = new anomaloscope::ColourEditor(state_);
     for (int index = 0; index < page_count; ++index) {
         QWidget* page = nullptr;
         if (index == page_retine) {

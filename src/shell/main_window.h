@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/app_state.h"
+#include "shell/splash_window.h"
 
 class QTabWidget;
 class QMenu;
@@ -34,7 +35,6 @@ namespace tessaline::shell {
 
 class MainMenu;
 class NotebookMenus;
-class SplashWindow;
 class HelpViewerWindow;
 class AboutBox;
 class HelpPaletteWindow;

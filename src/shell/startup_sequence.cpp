@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,7 +30,10 @@ void MainWindow::Timer_debutTimer() {
     anomaloscope_->startup_paint_patches();
     Timer_voir_images.start();
     random_dialog_->lecture_opt_aleat(QStringLiteral("opt_aleat.coul"));
-    cie_window_->load_diagram(state_.data_folder + QStringLiteral("DiagCIE4.jpg"));
+    // An absent diagram is reported when the CIE window is opened, not at every start-up; a
+    // damaged one is reported now.
+    const QString diagram = state_.data_folder + QStringLiteral("DiagCIE4.jpg");
+    if (QFileInfo::exists(diagram)) cie_window_->load_diagram(diagram);
     anomaloscope_->startup_enable_timers();
     for (const char* bar : {"ScrollBar2", "ScrollBar3"})
         if (auto* w = options_window_->findChild<QWidget*>(bar)) w->setEnabled(false);
@@ -59,7 +63,7 @@ void MainWindow::Timer_detruit_form3Timer() {
 }
 
 void MainWindow::resume_startup() {
-    state_.screen_dpi = qRound(logicalDpiX());
+    state_.screen_dpi = logicalDpiX();
     retina_->lec_cones(state_.data_folder + QStringLiteral("trois_reels2.con"));
     startup_complete_ = true;
     emit startup_completed();

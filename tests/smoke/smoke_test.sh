@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # smoke_test.sh <tessaline binary> <data folder> <work folder>
 set -euo pipefail
+
+# xvfb-run starts its command through sh, which drops exported bash functions, so the script
+# runs itself again under the virtual server.
+if [ "${1:-}" != "--under-x" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --under-x "$@"
+fi
+shift
 binary=$1 data=$2 work=$3
-export binary data work
 
 run_under_x() {
-    set -euo pipefail
     fail() { echo "smoke: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
     # Polls for a window title, 100 ms at a time, up to 60 s (sanitized builds start slowly).
     wait_for_window() {
@@ -44,5 +49,4 @@ run_under_x() {
     [ "$status" -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "the program exited with status $status"; }
     echo "smoke: started, splash dismissed, main window drawn ($colours colours), closed cleanly"
 }
-export -f run_under_x
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_under_x
+run_under_x
