@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         });
     }
 
+    // Without a window manager (a bare X server, a kiosk session) nothing maximises the window,
+    // so it is given the whole screen first.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
