@@ -46,17 +46,17 @@ HelpPaletteWindow::HelpPaletteWindow(QWidget* parent)
         const char* caption;
         int width;
     };
-    const ButtonSpec specs[4] = {{"Speed_util", "Util", 34},
+    const ButtonSpec buttons[4] = {{"Speed_util", "Util", 34},
                                  {"Speed_peda", "Peda", 38},
                                  {"Speed_sci", "Sci", 30},
                                  {"Speed_eleve", "Eleve", 40}};
     int left = 28;
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(pan_aide_);
-        button->setObjectName(QString::fromLatin1(specs[i].name));
-        button->setText(QString::fromLatin1(specs[i].caption));
-        button->setGeometry(left, button_top, specs[i].width, button_height);
-        left += specs[i].width;
+        button->setObjectName(QString::fromLatin1(buttons[i].name));
+        button->setText(QString::fromLatin1(buttons[i].caption));
+        button->setGeometry(left, button_top, buttons[i].width, button_height);
+        left += buttons[i].width;
         document_buttons_[i] = button;
     }
     document_buttons_[3]->setEnabled(false);
