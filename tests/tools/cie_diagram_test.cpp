@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <array>
 #include <cmath>
 #include <limits>
 
 #include "canvas/jpeg_codec.h"
 #include "cie_diagram_generator.h"
+#include "core/file_error.h"
 
 namespace tessaline::tools {
 namespace {
@@ -129,6 +132,27 @@ TEST(CieDiagram, ShippedPictureShowsTheDiagram) {
         EXPECT_GE(green_of(v), 250) << x << ", " << y;
         EXPECT_GE(blue_of(v), 250) << x << ", " << y;
     }
+}
+
+// Functions that stop short of the visible range would leave a truncated locus: the file is
+// refused by name and no picture is written.
+TEST(CieDiagram, RefusesFunctionsThatDoNotCoverTheVisibleRange) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile cmf(dir.filePath(QStringLiteral("CIE1931-2deg-XYZ.cmf")));
+    ASSERT_TRUE(cmf.open(QIODevice::WriteOnly));
+    cmf.write(
+        "CMF\nSPECTRAL_START_NM\t400.0\nSPECTRAL_END_NM\t700.0\nSPECTRAL_BANDS\t2\n"
+        "BEGIN_DATA\n 0.01 0.28\n 0.0004 0.1\n 0.07 0.0\nEND_DATA\n");
+    cmf.close();
+    try {
+        generate_cie_diagram(dir.path(), dir.path());
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(QString::fromStdString(e.file()), cmf.fileName());
+        EXPECT_NE(std::string(e.what()).find("ne couvrent pas 380"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(cie_diagram_file_name))));
 }
 
 }  // namespace
