@@ -1,5 +1,6 @@
 #include "retina/image_view.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +42,13 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* e) {
         on_double_click(e);
     else
         QWidget::mouseDoubleClickEvent(e);
+}
+
+void ImageView::contextMenuEvent(QContextMenuEvent* e) {
+    if (own_context_menu)
+        e->accept();
+    else
+        e->ignore();
 }
 
 }  // namespace tessaline::retina

@@ -22,6 +22,9 @@ public:
     void set_image(const QImage& image);
 
     MouseHandler on_press, on_move, on_release, on_double_click;
+    // Set when the control opens its own pop-up menu from on_press: the context-menu request
+    // that follows the right press then stops here instead of reaching the notebook's menu.
+    bool own_context_menu = false;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -29,6 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     QImage image_;

@@ -166,6 +166,7 @@ void RetinaPage::build_editor_controls() {
         ImaMouseMove(p.x(), p.y(), shift_of(e));
     };
     cone_curve_image_->on_release = [this](QMouseEvent*) { ImaMouseUp(); };
+    cone_curve_image_->own_context_menu = true;  // PopupMenu2
 
     const struct {
         QPushButton*& button;
@@ -241,29 +242,29 @@ void RetinaPage::build_response_controls() {
     for (int c = 0; c < 3; ++c) {
         Scroll_cone[c] = named(new QScrollBar(Qt::Vertical, this), bar_names[c]);
         Scroll_cone[c]->setRange(0, cone_image_height);
-        Scroll_cone[c]->setGeometry(566 + 26 * c, cone_top, 14, cone_image_height);
+        Scroll_cone[c]->setGeometry(564 + 30 * c, cone_top, 14, cone_image_height);
         set_tag(Scroll_cone[c], c + 1);
         connect(Scroll_cone[c], &QScrollBar::valueChanged, this,
                 [this] { Scroll_intensiteChange(); });
-        gain_labels_[c] =
-            make_label(this, label_names[c], QStringLiteral("100%"), 562 + 26 * c, 363);
+        gain_labels_[c] = make_label(this, label_names[c], QStringLiteral("100%"), 0, 363);
         gain_labels_[c]->setFont(small9);
         gain_labels_[c]->adjustSize();
+        gain_labels_[c]->move(564 + 30 * c + 7 - gain_labels_[c]->width() / 2, 363);
     }
 
     btn_calcul_reponse = named(new QPushButton(QString::fromUtf8("Calcul réponse cônes"), this),
                                "btn_calcul_reponse");
-    btn_calcul_reponse->setGeometry(640, 62, 175, 24);
+    btn_calcul_reponse->setGeometry(648, 62, 167, 24);
     connect(btn_calcul_reponse, &QPushButton::clicked, this, [this] { btn_calcul_reponseClick(); });
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setFont(small9);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setGeometry(640, 89, 175, 275);
+    Memo1->setGeometry(648, 89, 167, 275);
     Memo1->viewport()->installEventFilter(this);
     Memo_ambiguite = named(new QPlainTextEdit(this), "Memo_ambiguite");
-    Memo_ambiguite->setGeometry(640, 300, 175, 60);
+    Memo_ambiguite->setGeometry(648, 300, 167, 60);
     Memo_ambiguite->hide();
 
     Speed_ambiguite =
@@ -391,7 +392,7 @@ void RetinaPage::build_pathway_controls() {
 void RetinaPage::build_info_controls() {
     const QFont small11 = canvas::program_font(QStringLiteral("Small Fonts"), 11);
     GroupBox2 = named(new QGroupBox(QStringLiteral("Info image"), this), "GroupBox2");
-    GroupBox2->setGeometry(640, 372, 185, 150);
+    GroupBox2->setGeometry(648, 372, 177, 150);
     Label13 = make_label(GroupBox2, "Label13", QStringLiteral("Codage  RVB"), 8, 17);
     Label1 = make_label(GroupBox2, "Label1", QString(), 100, 17);
     Label1->setFixedWidth(80);
@@ -416,7 +417,7 @@ void RetinaPage::build_info_controls() {
     Lab_coord_spectre->setFixedWidth(170);
 
     Group_info = named(new QGroupBox(QString(), this), "Group_info");
-    Group_info->setGeometry(640, 530, 185, 80);
+    Group_info->setGeometry(648, 530, 177, 80);
     make_label(Group_info, "Label_long_onde", QStringLiteral("Long. d'onde="), 6, 6);
     Lab_long_onde = make_label(Group_info, "Lab_long_onde", QString(), 100, 6);
     const char* names[3] = {"Lab_cone1", "Lab_cone2", "Lab_cone3"};
@@ -444,6 +445,7 @@ void RetinaPage::build_info_controls() {
         if (e->button() == Qt::RightButton && PopupMenu1)
             PopupMenu1->popup(Image1->mapToGlobal(e->position().toPoint()));
     };
+    Image1->own_context_menu = true;
     Image1->hide();
 }
 
@@ -488,8 +490,9 @@ void RetinaPage::build_variability_controls() {
     connect(btn_plus, &QPushButton::clicked, this, [this] { SpeedButton6Click(btn_plus); });
     connect(btn_moins, &QPushButton::clicked, this, [this] { SpeedButton6Click(btn_moins); });
     Lab_coeff_courbe =
-        make_label(Group_courbe_redondance, "Lab_coeff_courbe", QStringLiteral("1.00"), 313, 1);
-    Lab_coeff_courbe->setFixedWidth(24);
+        make_label(Group_courbe_redondance, "Lab_coeff_courbe", QStringLiteral("1.00"), 296, 1);
+    Lab_coeff_courbe->setFixedWidth(40);
+    Lab_coeff_courbe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label38 = make_label(Group_courbe_redondance, "Label38",
                          QString::fromUtf8(" Variabilité Voies  "), 12, 18);
@@ -532,11 +535,11 @@ void RetinaPage::build_menus() {
         }
     });
     connect(raithorizontal1, &QAction::toggled, this, [this](bool on) {
+        // Created just above the cone image, so they show over it but under the floating
+        // groups and windows.
         for (QWidget* w : {static_cast<QWidget*>(Panel_horiz), static_cast<QWidget*>(Pan_vert1),
-                           static_cast<QWidget*>(Pan_vert2)}) {
+                           static_cast<QWidget*>(Pan_vert2)})
             w->setVisible(on);
-            if (on) w->raise();
-        }
     });
     connect(Chargerimage1, &QAction::triggered, this, [this] { Chargerimage1Click(); });
     connect(Chargerunmodledecnes1, &QAction::triggered, this, [this] { Lecture1Click(); });
@@ -727,8 +730,12 @@ void RetinaPage::Scroll_intensiteChange() {
 
 void RetinaPage::show_gains_and_curves() {
     for (int c = 0; c < 3; ++c) {
-        gain_labels_[c]->setText(percent_text(gains_.cone[c]));
-        gain_labels_[c]->adjustSize();
+        // Centred under its bar: the three labels sit side by side with little room.
+        QLabel* label = gain_labels_[c];
+        label->setText(percent_text(gains_.cone[c]));
+        label->adjustSize();
+        const int centre = Scroll_cone[c]->x() + Scroll_cone[c]->width() / 2;
+        label->move(centre - label->width() / 2, label->y());
     }
     Lab_intensite->setText(percent_text(gains_.intensite_globale));
     Lab_intensite->adjustSize();

@@ -56,8 +56,9 @@ void RetinaPage::spectrum_readout(int x, int y, const colour::ColourValue* inspe
                        {Shape_magno, r.voies.magno}};
         for (const auto& m : markers) {
             const double row = pathway_row(m.value, pathway_image_->height());
+            // No raise: the markers already lie over the graph, and a floating group moved
+            // over the graph must keep hiding them.
             m.shape->move(pathway_image_->x() + x - 2, round_int(row - 2) + pathway_image_->y());
-            m.shape->raise();
         }
     }
     if (infos_spectre_actives_) {
@@ -74,7 +75,6 @@ void RetinaPage::spectrum_readout(int x, int y, const colour::ColourValue* inspe
         cone_markers_[c]->move(
             Ima_spectre->x() + x - 5,
             cone_marker_top(gains_.cone[c], y_courbe_[c], cone_curve_image_->y()));
-        cone_markers_[c]->raise();
     }
     Shape_redond->move(Im_red->x() + x, Shape_redond->y());
     Lab_long_onde->setText(QString::number(r.wavelength));
@@ -236,7 +236,11 @@ void RetinaPage::SpeedButton6Click(QObject* sender) {
     btn_moins->move(btn_plus->x() - btn_moins->width() - 1, btn_plus->y());
     btn_plus->raise();
     btn_moins->raise();
-    Lab_coeff_courbe->move(btn_moins->x() - 25, btn_moins->y() + 1);
+    // Right-aligned against "-": the scale text ("1.00", "-0.05") is wider than the 25 pixels
+    // the label was once given left of the button.
+    Lab_coeff_courbe->setGeometry(btn_moins->x() - 2 - Lab_coeff_courbe->width(),
+                                  btn_moins->y() + 1, Lab_coeff_courbe->width(),
+                                  Lab_coeff_courbe->height());
     group->resize(group->width(), Im_red->height() + 20);
 
     courbe_variabilite_active_ = true;
@@ -401,6 +405,7 @@ void RetinaPage::SpeedButton5Click() {
         if (e->button() == Qt::RightButton)
             PopupMenu_nv_ima->popup(view->mapToGlobal(e->position().toPoint()));
     };
+    view->own_context_menu = true;
     ui::install_container_drag(window, view);
     window->resize(view->size());
     window->move(450, floating_top());

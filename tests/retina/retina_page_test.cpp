@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -303,6 +304,26 @@ TEST_F(RetinaPageTest, MouseEventsOnTheConeImageReachTheEditor) {
     send(QEvent::MouseMove, {130, 180}, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     send(QEvent::MouseButtonRelease, {130, 180}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
     EXPECT_EQ(curve(0), (std::vector<ConePoint>{{130, 200}, {210, 100}, {310, 150}}));
+}
+
+// The cone image, the picture and the sheets open their own menu on the right press; the
+// request that follows must not also open the notebook's menu over it.
+TEST_F(RetinaPageTest, PicturesKeepTheRightClickFromTheNotebookMenu) {
+    int notebook_menus = 0;
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(window.get(), &QWidget::customContextMenuRequested,
+                     [&notebook_menus] { ++notebook_menus; });
+    page->SpeedButton5Click();
+    auto request = [](QWidget* w) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    for (QWidget* w : {child<QWidget>("cone_curve_image"), child<QWidget>("Image1"),
+                       static_cast<QWidget*>(page->sheet_window(1)->findChild<ImageView*>())})
+        request(w);
+    EXPECT_EQ(notebook_menus, 0);
+    request(page);  // the page's own background still offers the notebook's menu
+    EXPECT_EQ(notebook_menus, 1);
 }
 
 TEST_F(RetinaPageTest, RepeatedStretchesStayWithinSafeCoordinates) {
