@@ -1,15 +1,18 @@
 // Regenerates every default data file that is computed from published data.
 // Usage: tessaline_make_data <data-dir> [sources-dir]; the sources default to tools/sources.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 
+#include "cie_diagram_generator.h"
 #include "colour_model_generator.h"
 #include "cone_model_generator.h"
 #include "generator_paths.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The diagram's labels need fonts, and fonts a GUI application; no window is shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: tessaline_make_data <data-dir> [sources-dir]\n");
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
     try {
         tessaline::tools::generate_cone_model(sources, data_dir);
         tessaline::tools::write_default_colour_model(data_dir);
+        tessaline::tools::generate_cie_diagram(sources, data_dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
         return 1;

@@ -20,6 +20,7 @@ namespace tessaline::shell {
 void MainWindow::Timer_debutTimer() {
     Timer_debut.stop();
     retina_->place_markers_at_startup();
+    if (state_.fixed_alignments) menu_item("Lecturemolculesaa1")->setVisible(false);
     state_.seed_from_clock();
     anomaloscope_->startup_defaults();
     state_.data_folder = data_folder_from(QDir::currentPath(), QLatin1Char('/'));

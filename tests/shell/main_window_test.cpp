@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include "anomaloscope/anomaloscope_page.h"
 #include "retina/retina_page.h"
 #include "shell/main_window.h"
 #include "shell/page_menu_rows.h"
@@ -50,6 +51,7 @@ TEST_F(StartedWindow, StartUpLoadsTheDefaultConeModel) {
     const retina::ConeModel& model = window_->retina_page().cone_model();
     for (int cone = 0; cone < 3; ++cone) EXPECT_GT(model.nb_points(cone), 10) << cone;
     EXPECT_TRUE(window_->splash()->handed_over());
+    EXPECT_FALSE(window_->findChild<QAction*>("Lecturemolculesaa1")->isVisible());
     EXPECT_DOUBLE_EQ(window_->windowOpacity(), 1.0);
 }
 
@@ -84,6 +86,32 @@ TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
     window_->notebook()->setCurrentIndex(page_retine);
     window_->Timer_voir_imagesTimer();
     EXPECT_TRUE(picture_window->isVisible());
+}
+
+TEST_F(StartedWindow, ClosingAsksOnlyWhileAnomaloscopeResultsAreUnsaved) {
+    anomaloscope::AnomaloscopePage& page = window_->anomaloscope_page();
+    int questions = 0;
+    bool answer = false;
+    page.set_question_hook([&](QWidget*, const QString&, const QString&) {
+        ++questions;
+        return answer;
+    });
+    window_->show();
+    EXPECT_TRUE(window_->close());  // nothing logged: closes without a question
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(window_->state().closing == false);
+
+    window_->state().closing = false;
+    window_->show();
+    page.BitBtn3Click();  // one HSL line, never saved
+    ASSERT_TRUE(page.has_unsaved_results());
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(window_->state().closing);
+    answer = true;
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(questions, 2);
 }
 
 TEST(Splash, FadesInThenWaitsSixSeconds) {
