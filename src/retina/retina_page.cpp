@@ -92,6 +92,7 @@ RetinaPage::RetinaPage(shell::AppState& state, QWidget* main_window, QWidget* pa
 
     build_controls();
     build_menus();
+    set_language_tags();
     cree_image(nullptr);
     Lab_coul->setText(QStringLiteral("r=\nv=\nb="));
 }
@@ -554,6 +555,31 @@ void RetinaPage::build_menus() {
     QAction* fermer = PopupMenu_nv_ima->addAction(QStringLiteral("Fermer les images"));
     fermer->setObjectName(QStringLiteral("Fermerlesimages1"));
     connect(fermer, &QAction::triggered, this, [this] { Fermerlesimages1Click(); });
+}
+
+// The language table finds the translatable controls by their class and these tags.
+void RetinaPage::set_language_tags() {
+    const std::pair<QObject*, int> tags[] = {
+        {SpeedButton1, 3},
+        {SpeedButton2, 4},
+        {SpeedButton3, 5},
+        {Speed_ambiguite, 6},
+        {btn_calcul_reponse, 7},
+        {Label11, 12},
+        {Label44, 44},
+        {Label38, 38},
+        {Label39, 39},
+        {Groupe_inform, 1},
+        {Group_courbe_redondance, 2},
+        {Placerdespoints1, 811},
+        {Chargerimage1, 812},
+        {Imageblanche1, 813},
+        {raithorizontal1, 814},
+        {PopupMenu1->findChild<QAction*>(QStringLiteral("lireune1")), 815},
+        {PopupMenu_nv_ima->findChild<QAction*>(QStringLiteral("Fermerlesimages1")), 81},
+    };
+    for (const auto& [control, tag] : tags)
+        if (control) set_tag(control, tag);
 }
 
 // The cone image and its background copy, the pathway graph and its background, and the

@@ -153,6 +153,7 @@ private:
     void build_info_controls();
     void build_variability_controls();
     void build_menus();
+    void set_language_tags();
     void cree_image(const QImage* picture);
     void reset_cone_image();
     void show_gains_and_curves();

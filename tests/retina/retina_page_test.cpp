@@ -306,6 +306,28 @@ TEST_F(RetinaPageTest, MouseEventsOnTheConeImageReachTheEditor) {
     EXPECT_EQ(curve(0), (std::vector<ConePoint>{{130, 200}, {210, 100}, {310, 150}}));
 }
 
+// The language table reaches the translatable controls through these tags.
+TEST_F(RetinaPageTest, TranslatableControlsCarryTheirTags) {
+    const std::pair<const char*, int> tags[] = {
+        {"SpeedButton1", 3},       {"SpeedButton2", 4},
+        {"SpeedButton3", 5},       {"SpeedButton5", 11},
+        {"SpeedButton6", 7},       {"Speed_ambiguite", 6},
+        {"btn_plus", 1},           {"btn_moins", 2},
+        {"btn_calcul_reponse", 7}, {"Lab_cone", 1},
+        {"Label11", 12},           {"Label44", 44},
+        {"Label38", 38},           {"Label39", 39},
+        {"Groupe_inform", 1},      {"Group_courbe_redondance", 2},
+        {"Placerdespoints1", 811}, {"Chargerimage1", 812},
+        {"Imageblanche1", 813},    {"raithorizontal1", 814},
+        {"lireune1", 815},         {"Fermerlesimages1", 81},
+    };
+    for (const auto& [name, tag] : tags) {
+        QObject* control = window->findChild<QObject*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->property("tag").toInt(), tag) << name;
+    }
+}
+
 // The cone image, the picture and the sheets open their own menu on the right press; the
 // request that follows must not also open the notebook's menu over it.
 TEST_F(RetinaPageTest, PicturesKeepTheRightClickFromTheNotebookMenu) {
