@@ -24,6 +24,7 @@
 #include "retina/image_view.h"
 #include "retina/pathways.h"
 #include "retina/retina_page.h"
+#include "shell/image_drag.h"
 #include "retina/shape_widget.h"
 #include "ui/container_drag.h"
 
@@ -129,10 +130,11 @@ void RetinaPage::panelMouseMove(int x, int) {
 }
 
 void RetinaPage::deplace_panel(int x) {
-    const int left = Panel_correlation->x() + x - state_.drag.drag_start_x;
-    if (left > 20 &&
-        left + Panel_correlation->width() < pathway_image_->x() + pathway_image_->width() + 40)
-        Panel_correlation->move(left, Panel_correlation->y());
+    Panel_correlation->move(shell::deplace_panel(Panel_correlation->x(),
+                                                 Panel_correlation->width(), x,
+                                                 state_.drag.drag_start_x,
+                                                 pathway_image_->x() + pathway_image_->width()),
+                            Panel_correlation->y());
     // The row is taken inside the strip, under the slider, so the colour shown is the one
     // the slider covers.
     Ima_spectreMouseMove(Panel_correlation->x() + Panel_correlation->width() / 2 - Ima_spectre->x(),

@@ -149,9 +149,11 @@ void MainWindow::wire_menus() {
     wire("Quitter1", [this] { Quitter1Click(); });
     wire("Apropos1", [this] { about_box_->show(); });
     // Items whose laboratories are not in this build stay disabled whatever the page.
-    for (QAction* action : findChildren<QAction*>())
-        if (!action->menu() && !action->isSeparator() && !action->objectName().isEmpty() &&
-            !wired_.contains(action->objectName()))
+    // Only the shell's own menus: the pages' pop-up menus are theirs and always live.
+    QList<QAction*> shell_items = menu_->all_actions();
+    shell_items += notebook_menus_->all_actions();
+    for (QAction* action : shell_items)
+        if (!action->menu() && !action->isSeparator() && !wired_.contains(action->objectName()))
             action->setEnabled(false);
 }
 

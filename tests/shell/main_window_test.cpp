@@ -74,6 +74,9 @@ TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
             EXPECT_FALSE(enabled(qPrintable(item))) << page << " " << qPrintable(item);
     }
     EXPECT_TRUE(enabled("Quitter1"));
+    // The pages' own pop-up menus are not the shell's to disable.
+    for (const char* item : {"Placerdespoints1", "Chargerimage1", "lireune1", "Fermerlesimages1"})
+        EXPECT_TRUE(enabled(item)) << item;
 }
 
 TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
