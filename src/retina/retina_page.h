@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -168,6 +169,9 @@ private:
     QWidget* window_parent() const;
     int floating_top() const;
     void report(const QString& message);
+    // Asks for a BMP picture and reads it; empty when the user cancels or the file is bad
+    // (which has then been reported).
+    std::optional<QImage> ask_and_read_bmp(const QString& title, const QString& initial);
 
     shell::AppState& state_;
     QWidget* main_window_;

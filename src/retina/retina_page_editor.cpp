@@ -113,18 +113,10 @@ void RetinaPage::raithorizontal1Click() {
 }
 
 void RetinaPage::Chargerimage1Click() {
-    const QString path =
-        ask_open_file ? ask_open_file(QStringLiteral("Charger image"), QStringLiteral("*.bmp"))
-                      : QString();
-    if (path.isEmpty()) return;
-    QImage picture;
-    try {
-        picture = canvas::read_bmp(path);
-    } catch (const std::exception& e) {
-        report(QString::fromStdString(e.what()));
-        return;
-    }
-    cree_image(&picture);
+    std::optional<QImage> picture =
+        ask_and_read_bmp(QStringLiteral("Charger image"), QStringLiteral("*.bmp"));
+    if (!picture) return;
+    cree_image(&*picture);
     Scroll_intensiteChange();
 }
 

@@ -343,22 +343,26 @@ void RetinaPage::sauve_image1() {
     copie_image1_ = Image1->image().copy();
 }
 
+std::optional<QImage> RetinaPage::ask_and_read_bmp(const QString& title, const QString& initial) {
+    const QString path = ask_open_file ? ask_open_file(title, initial) : QString();
+    if (path.isEmpty()) return std::nullopt;
+    try {
+        return canvas::read_bmp(path);
+    } catch (const std::exception& e) {
+        report(QString::fromStdString(e.what()));
+        return std::nullopt;
+    }
+}
+
 void RetinaPage::Lireuneimagebitmap1Click() {
     lireune1Click();
 }
 
 void RetinaPage::lireune1Click() {
-    const QString path = ask_open_file ? ask_open_file(QStringLiteral("lire une image BMP"),
-                                                       state_.data_folder + QStringLiteral("*.bmp"))
-                                       : QString();
-    if (path.isEmpty()) return;
-    QImage picture;
-    try {
-        picture = canvas::read_bmp(path);
-    } catch (const std::exception& e) {
-        report(QString::fromStdString(e.what()));
-        return;
-    }
+    std::optional<QImage> read = ask_and_read_bmp(QStringLiteral("lire une image BMP"),
+                                                  state_.data_folder + QStringLiteral("*.bmp"));
+    if (!read) return;
+    const QImage& picture = *read;
     Image1->set_image(picture);
     Image1->move(0, 0);
     if (image_window_) {
