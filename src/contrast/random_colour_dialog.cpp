@@ -49,7 +49,7 @@ QScrollBar* make_bar(QWidget* parent, const char* name, int maximum, int value) 
     bar->setObjectName(QLatin1String(name));
     bar->setRange(0, maximum);
     bar->setValue(value);
-    bar->setMinimumWidth(120);
+    bar->setMinimumWidth(96);
     return bar;
 }
 
@@ -148,6 +148,33 @@ void RandomColourDialog::build_controls() {
     intervals->setColumnStretch(3, 1);
     layout->addLayout(intervals);
 
+    // RGB counterparts of the intervals: the language table and older model files know them,
+    // but colours are drawn in HSL only, so they stay hidden and take part in nothing.
+    auto* rgb_intervals = new QGridLayout;
+    auto* rgb_note = make_label(this, nullptr, QStringLiteral("RVB: entre 0 et 255"));
+    rgb_note->hide();
+    rgb_intervals->addWidget(rgb_note, 0, 0, 1, 4);
+    const char* const rgb_interval_letters[3] = {"<R<", "<V<", "<B<"};
+    const char* const rgb_channel_letters[3] = {"R", "V", "B"};
+    const char* const rgb_edit_names[6] = {"Edit_r_min", "Edit_r_max", "Edit_v_min",
+                                           "Edit_v_max", "Edit_b_min", "Edit_b_max"};
+    for (int row = 0; row < 3; ++row) {
+        for (int side = 0; side < 2; ++side) {
+            auto* edit =
+                new QLineEdit(side == 0 ? QStringLiteral("0") : QStringLiteral("255"), this);
+            edit->setObjectName(QLatin1String(rgb_edit_names[2 * row + side]));
+            edit->hide();
+            rgb_intervals->addWidget(edit, row + 1, side == 0 ? 0 : 2);
+        }
+        auto* between = make_label(this, nullptr, QLatin1String(rgb_interval_letters[row]));
+        between->hide();
+        rgb_intervals->addWidget(between, row + 1, 1);
+        auto* channel = make_label(this, nullptr, QLatin1String(rgb_channel_letters[row]));
+        channel->hide();
+        rgb_intervals->addWidget(channel, row + 1, 3);
+    }
+    layout->addLayout(rgb_intervals);
+
     // The colour explorer: RGB sliders into Panel1, HSL sliders into Panel2.
     auto* explorer = new QHBoxLayout;
     const char* const rgb_names[3] = {"ScrollBar1", "ScrollBar2", "ScrollBar3"};
@@ -178,7 +205,7 @@ void RandomColourDialog::build_controls() {
     Panel1 = make_panel(this, "Panel1", 85, 81);
     Panel2 = make_panel(this, "Panel2", 89, 82);
     add_group(rgb_names, rgb_label_names, rgb_letters, 255, 125, rgb_bars_, rgb_labels_, Panel1);
-    explorer->addSpacing(16);
+    explorer->addSpacing(12);
     add_group(hsl_names, hsl_label_names, hsl_letters, 100, 50, hsl_bars_, hsl_labels_, Panel2);
     layout->addLayout(explorer);
     layout->addStretch(1);

@@ -96,6 +96,13 @@ TEST_F(RandomColourDialogTest, BuiltWithItsNamedControlsAndInitialModel) {
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Fichier"));
     EXPECT_NE(dialog.findChild<QAction*>(QStringLiteral("Sauve1")), nullptr);
     EXPECT_NE(dialog.findChild<QAction*>(QStringLiteral("Lecture1")), nullptr);
+    // The RGB intervals are kept but never shown, and everything fits the design size.
+    for (const char* name :
+         {"Edit_r_min", "Edit_r_max", "Edit_v_min", "Edit_v_max", "Edit_b_min", "Edit_b_max"})
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>(QLatin1String(name))->isHidden()) << name;
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Edit_b_max"))->text(), "255");
+    EXPECT_LE(dialog.minimumSizeHint().width(), 526);
+    EXPECT_LE(dialog.minimumSizeHint().height(), 368);
 }
 
 TEST_F(RandomColourDialogTest, DefaultModelReadingIsSilentWhenMissingAndAllOrNothing) {
