@@ -39,6 +39,10 @@ constexpr int patch_width = 161;
 constexpr int patch_height = 182;
 constexpr int panel_width = 521;
 constexpr int panel_height = 329;
+// The colour editor opens at (20, 100); the panel starts to its right so that the editor never
+// hides the reference patch it is defining.
+constexpr int panel_left = 180;
+constexpr int groups_left = panel_left + panel_width + 19;
 constexpr int patch_top = 44;
 constexpr int user_bar_start = 50;
 constexpr int rgb_bar_start = 0;
@@ -168,7 +172,7 @@ AnomaloscopePage::~AnomaloscopePage() = default;
 void AnomaloscopePage::build_patches() {
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(20, 46, panel_width, panel_height);
+    Panel2->setGeometry(panel_left, 46, panel_width, panel_height);
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Raised);
     Panel2->setAutoFillBackground(true);
@@ -205,12 +209,12 @@ void AnomaloscopePage::build_patches() {
 
     Scroll_ecart = new QScrollBar(Qt::Horizontal, this);
     Scroll_ecart->setObjectName(QStringLiteral("Scroll_ecart"));
-    Scroll_ecart->setGeometry(130, 384, 300, 17);
+    Scroll_ecart->setGeometry(panel_left + 110, 384, 300, 17);
     Scroll_ecart->setRange(0, gap_maximum);
     Scroll_ecart->setValue(gap_start);
     connect(Scroll_ecart, &QScrollBar::valueChanged, this, [this] { Scroll_ecartChange(); });
-    Lab_ecart =
-        make_label(this, "Lab_ecart", QStringLiteral("Distance= 16  pix"), {440, 384, 120, 17});
+    Lab_ecart = make_label(this, "Lab_ecart", QStringLiteral("Distance= 16  pix"),
+                           {panel_left + 420, 384, 120, 17});
 
     // The design places the patches for the starting gap; the read-out keeps its design text
     // until the gap is moved.
@@ -247,11 +251,11 @@ void AnomaloscopePage::build_user_groups() {
             space_letters_over_bars(heading, 14 + 9, 44);
             ok = make_button(group, ok_name, QStringLiteral("OK"), {14, 236, 118, 26});
         };
-    build(GroupBox6, "GroupBox6", QStringLiteral("HSL utilisat"), 6, 560, "Label28",
+    build(GroupBox6, "GroupBox6", QStringLiteral("HSL utilisat"), 6, groups_left, "Label28",
           QStringLiteral("H     S      L"), {"Scroll_hue", "Scroll_satur", "Scroll_lumin"},
           user_bar_start, hsl_bars_, {"Lab_hue", "lab_satur", "Lab_lumin"}, hsl_labels_, BitBtn3,
           "BitBtn3");
-    build(GroupBox7, "GroupBox7", QStringLiteral("RVB utilisat"), 7, 716, "Label32",
+    build(GroupBox7, "GroupBox7", QStringLiteral("RVB utilisat"), 7, groups_left + 156, "Label32",
           QStringLiteral("R    V     B"), {"Scroll_rouge", "Scroll_vert", "Scroll_bleu"},
           rgb_bar_start, rgb_bars_, {"Label_rouge", "Label_vert", "Label_bleu"}, rgb_labels_,
           BitBtn4, "BitBtn4");
@@ -269,7 +273,7 @@ void AnomaloscopePage::build_user_groups() {
     CheckBox1 = new QCheckBox(QStringLiteral("Voir infos"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setProperty("tag", 1);
-    CheckBox1->setGeometry(560, 328, 120, 20);
+    CheckBox1->setGeometry(groups_left, 328, 120, 20);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1MouseDown(); });
 }
 

@@ -123,6 +123,14 @@ TEST_F(PageFixture, GapMovesThePatchesAndTheirTitles) {
         EXPECT_EQ(child<QLabel>("Label30")->x(), c.test_left);
         EXPECT_EQ(text("Lab_ecart"), QStringLiteral("Ecartement= %1 pix").arg(c.gap));
     }
+    // At the widest gap the reference patch is furthest left: the editor, opened at its usual
+    // place, must still leave it in view.
+    bar("Scroll_ecart")->setValue(170);
+    page.Couleurforme1Click();
+    EXPECT_EQ(editor.pos(), QPoint(20, 100));
+    auto* ref = child<QWidget>("Ima_ref");
+    const QRect patch(ref->mapTo(&page, QPoint(0, 0)), ref->size());
+    EXPECT_FALSE(editor.geometry().intersects(patch));
 }
 
 TEST_F(PageFixture, LinesLogTheBackgroundReferenceAndCaptionsAndListsEmpty) {
