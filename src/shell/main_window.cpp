@@ -122,10 +122,12 @@ void MainWindow::create_pages() {
     colour_editor_->hide();
 }
 
+// Items of the menu bar and of the notebook's pop-up menus only: dialogs have items of the same
+// names (the random colour dialog's own "Sauve1" and "Lecture1").
 QAction* MainWindow::menu_item(const QString& name) const {
-    auto* action = findChild<QAction*>(name);
-    Q_ASSERT_X(action, "menu_item", qPrintable(name));
-    return action;
+    for (QAction* action : menu_->all_actions())
+        if (action->objectName() == name) return action;
+    return notebook_menus_->action(name);
 }
 
 void MainWindow::wire(const QString& action_name, std::function<void()> handler) {
@@ -158,8 +160,7 @@ void MainWindow::wire_menus() {
 }
 
 void MainWindow::enable_menu_item(const QString& name, bool enabled) {
-    if (QAction* action = findChild<QAction*>(name))
-        action->setEnabled(enabled && wired_.contains(name));
+    menu_item(name)->setEnabled(enabled && wired_.contains(name));
 }
 
 void MainWindow::Timer_effaceTimer() {

@@ -6,7 +6,9 @@
 
 #include "anomaloscope/anomaloscope_page.h"
 #include "retina/retina_page.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
+#include "shell/notebook_menus.h"
 #include "shell/page_menu_rows.h"
 #include "shell/splash_window.h"
 #include "support/test_paths.h"
@@ -29,8 +31,16 @@ protected:
         window_.reset();
         QDir::setCurrent(previous_);
     }
+    // The shell's menus first (dialogs have items of the same names), then the pages' own.
+    QAction* item(const QString& name) const {
+        QList<QAction*> shell_items = window_->main_menu().all_actions();
+        shell_items += window_->notebook_menus().all_actions();
+        for (QAction* action : shell_items)
+            if (action->objectName() == name) return action;
+        return window_->findChild<QAction*>(name);
+    }
     bool enabled(const char* name) const {
-        auto* action = window_->findChild<QAction*>(name);
+        QAction* action = item(QString::fromLatin1(name));
         return action && action->isEnabled();
     }
     QString previous_;
@@ -51,7 +61,7 @@ TEST_F(StartedWindow, StartUpLoadsTheDefaultConeModel) {
     const retina::ConeModel& model = window_->retina_page().cone_model();
     for (int cone = 0; cone < 3; ++cone) EXPECT_GT(model.nb_points(cone), 10) << cone;
     EXPECT_TRUE(window_->splash()->handed_over());
-    EXPECT_FALSE(window_->findChild<QAction*>("Lecturemolculesaa1")->isVisible());
+    EXPECT_FALSE(item("Lecturemolculesaa1")->isVisible());
     EXPECT_DOUBLE_EQ(window_->windowOpacity(), 1.0);
 }
 
