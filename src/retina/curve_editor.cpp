@@ -82,7 +82,7 @@ bool CurveEditor::drag(ConeModel& model, int x, int y, ShiftState s) {
     if (s.only_shift_left() && point_choisi_ == n) {
         if (premier_mouvement_) {
             ancre_etirement_ = first.x;
-            largeur_etirement_ = model.point(c, n - 1).x - first.x;
+            largeur_etirement_ = static_cast<double>(model.point(c, n - 1).x) - first.x;
             premier_mouvement_ = false;
             mode_etirement_ = true;
         }

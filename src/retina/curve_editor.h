@@ -78,7 +78,8 @@ private:
     bool mode_etirement_ = false;
     bool mode_translation_ = false;
     int ancre_etirement_ = 0;
-    int largeur_etirement_ = 0;
+    // In double: a file may put the first and last points of a curve 2^32 columns apart.
+    double largeur_etirement_ = 0;
     std::array<double, cone_count> facteur_etirement_{1.0, 1.0, 1.0};
     std::array<int, cone_count> decalage_x_{0, 0, 0};
     int x_saisi_ = 0;

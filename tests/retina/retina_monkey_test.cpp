@@ -13,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "canvas/bmp_io.h"
 #include "canvas/pixels.h"
+#include "retina/con_file.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/image_view.h"
 #include "retina/retina_page.h"
@@ -101,6 +103,19 @@ private:
         canvas::write_bmp(canvas::make_image(700, 400, colour::colour_value(10, 250, 30)),
                           wide_bmp_);
         saved_con_ = dir_.filePath(QStringLiteral("saved"));
+        // Legal in the file format, absurd on screen: the farthest coordinates, a wall of
+        // points on one column, and a full curve.
+        extreme_con_ = dir_.filePath(QStringLiteral("extreme.con"));
+        constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+        constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+        ConeModel extreme;
+        for (ConePoint p : {ConePoint{lo, 100}, ConePoint{50, lo}, ConePoint{400, 200}})
+            extreme.add_point(0, p);
+        extreme.add_point(1, {hi, hi});
+        for (int i = 1; i < ConeModel::max_points; ++i) extreme.add_point(1, {240, i * 3});
+        for (int i = 0; i < ConeModel::max_points; ++i)
+            extreme.add_point(2, {i * 5 - 10, (i * 37) % 320});
+        write_con_file(extreme, extreme_con_);
     }
 
     QString pick_open() {
@@ -111,7 +126,9 @@ private:
                                            wide_bmp_,
                                            saved_con_ + QStringLiteral(".con"),
                                            dir_.filePath(QStringLiteral("absent.con")),
-                                           dir_.path()};
+                                           dir_.path(),
+                                           extreme_con_,
+                                           extreme_con_};
         return pick(choices);
     }
     QString pick_save() {
@@ -218,7 +235,7 @@ private:
         const int n = page_->cone_model().nb_points(c);
         if (n == 0) return;
         const ConePoint p = page_->cone_model().point(c, roll(0, n - 1));
-        if (std::abs(p.x) > 100000 || std::abs(p.y) > 100000) return;
+        if (std::abs(std::int64_t{p.x}) > 100000 || std::abs(std::int64_t{p.y}) > 100000) return;
         ShiftState hover;
         hover.shift = chance(50);
         page_->ImaMouseMove(p.x, p.y, hover);
@@ -496,7 +513,7 @@ private:
     ConeSheetOptionsWindow* options_ = nullptr;
     RetinaPage* page_ = nullptr;
     QStringList errors_;
-    QString good_con_, broken_, small_bmp_, wide_bmp_, saved_con_;
+    QString good_con_, broken_, small_bmp_, wide_bmp_, saved_con_, extreme_con_;
 };
 
 class RetinaMonkeyTest : public ::testing::TestWithParam<unsigned> {
@@ -514,5 +531,30 @@ TEST_P(RetinaMonkeyTest, RandomMouseKeyboardAndHandlerSequencesNeverBreakThePage
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RetinaMonkeyTest, ::testing::Values(1u, 7u, 42u, 2026u));
+
+}  // namespace
+
+namespace {
+
+// A model file may hold any 32-bit coordinate. Stretching a curve whose first point lies at
+// the far left of that range once overflowed the curve width; the stretch must still follow
+// the mouse and land within the editor's coordinate range.
+TEST(RetinaMonkeyRegression, StretchingACurveFromAFarFirstPointStaysInRange) {
+    ConeModel model;
+    model.add_point(0, {std::numeric_limits<std::int32_t>::min(), 100});
+    model.add_point(0, {400, 200});
+    CurveEditor editor;
+    const ShiftState shift_left{.shift = true, .left = true};
+    editor.hover(model, 400, 200, {.shift = true});
+    ASSERT_EQ(editor.point_choisi(), 2);
+    editor.press_left(model, 400, 200, false);
+    EXPECT_TRUE(editor.drag(model, 450, 200, shift_left));
+    EXPECT_TRUE(editor.mode_etirement());
+    EXPECT_GT(editor.facteur_etirement(0), 1.0);
+    editor.release(model);
+    for (const ConePoint& p : model.points(0)) {
+        EXPECT_LE(std::abs(std::int64_t{p.x}), CurveEditor::coordinate_limit);
+    }
+}
 
 }  // namespace
