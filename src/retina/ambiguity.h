@@ -24,9 +24,9 @@ std::optional<int> column_of_hue_text(const QString& hue_text);
 // Where the reading lines go for an output line of find_ambiguities: the two vertical lines
 // at the columns of its hues (offsets from the spectrum's left edge) and the horizontal line
 // at the top of the largest response of the triple drawn with the global gain g:
-// Round((1 - g) * 300 + cone_image_top + (300 - rmax) * g - 5). Empty when the two hue texts
-// do not read as numbers (the line "Pas d'ambiguités"); horiz_top is empty when the triple
-// does not read as three integers.
+// Round((1 - g) * 300 + cone_image_top + (300 - rmax) * g - 5), kept within -30000..30000.
+// Empty when the two hue texts do not read as numbers (the line "Pas d'ambiguités");
+// horiz_top is empty when the triple does not read as three integers.
 struct AmbiguityMarks {
     int column1 = 0, column2 = 0;
     std::optional<int> horiz_top;

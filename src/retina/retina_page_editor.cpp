@@ -133,9 +133,11 @@ void RetinaPage::panelMouseDown(int x, int y) {
 
 void RetinaPage::Panel_horizMouseMove(int y) {
     if (!state_.drag.dragging) return;
-    const int top = Panel_horiz->y() + y - state_.drag.drag_start_y;
+    // 64-bit: the line and the press that started the drag may both lie far off the page.
+    const long long top = static_cast<long long>(Panel_horiz->y()) + y - state_.drag.drag_start_y;
     const int limit = window_parent()->height() - 60;
-    if (top < limit && top + Panel_horiz->height() > 15) Panel_horiz->move(Panel_horiz->x(), top);
+    if (top < limit && top + Panel_horiz->height() > 15)
+        Panel_horiz->move(Panel_horiz->x(), static_cast<int>(top));
 }
 
 void RetinaPage::Panel_horizMouseUp() {

@@ -33,7 +33,7 @@ using VariabilityTable = std::array<VariabilityEntry, colour::spectrum_columns>;
 VariabilityTable trace_courbe_redondance(const ConeModel& model, const Gains& gains,
                                          int window_width = correlation_window_width);
 
-// Height of a decorrelation bar for a difference d: Round(15 * d).
+// Height of a decorrelation bar for a difference d: Round(15 * d), within -30000..30000.
 int correlation_bar_height(double d);
 // "Cônes=" and "Voies=" followed by the total with 2 decimals.
 QString cone_total_text(double s_cone);
@@ -44,7 +44,8 @@ bool correlation_panel_visible(int window_left, int spectrum_left, int spectrum_
 
 // Rows of a curve dot for variability s at scale e on a picture of height h: the circle is
 // inscribed between (x, row1) and (x + 5, row2), row1 = h - Round(e * s) and
-// row2 = h - Round(e * s + 5) (row2 is the upper one for a positive s).
+// row2 = h - Round(e * s + 5) (row2 is the upper one for a positive s); each rounded term is
+// kept within -30000..30000.
 struct DotRows {
     int row1 = 0, row2 = 0;
 };

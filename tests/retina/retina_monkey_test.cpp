@@ -3,6 +3,7 @@
 // keep its shape (at most 100 points a curve, a full response list or none).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -20,10 +21,12 @@
 
 #include "canvas/bmp_io.h"
 #include "canvas/pixels.h"
+#include "retina/ambiguity.h"
 #include "retina/con_file.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/image_view.h"
 #include "retina/retina_page.h"
+#include "retina/variability.h"
 #include "support/test_paths.h"
 
 using namespace tessaline;
@@ -264,9 +267,10 @@ private:
     }
 
     void click_button() {
-        QList<QPushButton*> buttons = window_->findChildren<QPushButton*>();
+        // Every button of the page, its sheets and picture window, and the options window.
+        QList<QAbstractButton*> buttons = window_->findChildren<QAbstractButton*>();
         if (buttons.isEmpty()) return;
-        QPushButton* b = buttons[roll(0, static_cast<int>(buttons.size()) - 1)];
+        QAbstractButton* b = buttons[roll(0, static_cast<int>(buttons.size()) - 1)];
         if (chance(50))
             b->click();
         else
@@ -555,6 +559,56 @@ TEST(RetinaMonkeyRegression, StretchingACurveFromAFarFirstPointStaysInRange) {
     for (const ConePoint& p : model.points(0)) {
         EXPECT_LE(std::abs(std::int64_t{p.x}), CurveEditor::coordinate_limit);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A response near the 32-bit limit (a far-off curve, or a line typed into the list) once put
+// the horizontal reading line two thousand million rows up, and dragging it overflowed.
+TEST(RetinaMonkeyRegression, AnExtremeAmbiguityLineKeepsTheReadingLineDraggable) {
+    const auto marks = ambiguity_marks(QStringLiteral("0.8125 0.3042 [2147483647 0 0]"), 1.0, 60);
+    ASSERT_TRUE(marks && marks->horiz_top);
+    EXPECT_EQ(*marks->horiz_top, -30000);
+
+    shell::AppState state;
+    QWidget window;
+    window.resize(1050, 747);
+    auto* page = new RetinaPage(state, &window, &window);
+    page->show_error = [](const QString&) {};
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo_ambiguite2"));
+    auto* line = window.findChild<QWidget*>(QStringLiteral("Panel_horiz"));
+    ASSERT_TRUE(memo && line);
+    memo->setPlainText(QStringLiteral("0.8125 0.3042 [2147483647 0 0]"));
+    page->Memo_ambiguite2Click();
+    EXPECT_EQ(line->y(), -30000);
+    EXPECT_FALSE(line->isHidden());
+    page->panelMouseDown(0, 0);
+    page->Panel_horizMouseMove(-1000);
+    page->Panel_horizMouseMove(40000);
+    page->Panel_horizMouseUp();
+    EXPECT_GE(line->y(), -31000);
+}
+
+}  // namespace
+
+namespace {
+
+// Variabilities of a model with far-off points exceed the 32-bit range once scaled: the dots
+// and bars once wrapped round to the other side of the picture (and overflowed on the way).
+// They now stay beyond the edge they head for.
+TEST(RetinaMonkeyRegression, HugeVariabilitiesKeepTheirDotsAndBarsOffThePicture) {
+    const struct {
+        double s;
+        int row1;
+    } dots[] = {{2.147483688e10, 200 - 30000}, {1e300, 200 - 30000}, {-1e300, 200 + 30000}};
+    for (const auto& d : dots) {
+        EXPECT_EQ(variability_dot_rows(200, 0.1, d.s).row1, d.row1) << d.s;
+        EXPECT_LE(variability_dot_rows(200, 0.1, d.s).row2, d.row1) << d.s;
+    }
+    EXPECT_EQ(correlation_bar_height(1.5e8), 30000);
+    EXPECT_EQ(correlation_bar_height(-1.5e8), -30000);
 }
 
 }  // namespace
