@@ -22,6 +22,7 @@
 #include "shell/help_palette_window.h"
 #include "shell/help_viewer_window.h"
 #include "shell/main_menu.h"
+#include "shell/notebook.h"
 #include "shell/notebook_menus.h"
 #include "shell/page_menu_rows.h"
 #include "shell/splash_art.h"
@@ -48,7 +49,7 @@ MainWindow::MainWindow() {
 
     menu_ = new MainMenu(menuBar(), this);
     notebook_menus_ = new NotebookMenus(this);
-    notebook_ = new QTabWidget(this);
+    notebook_ = new Notebook(this);
     notebook_->setObjectName("TabbedNotebook1");
     notebook_->setContextMenuPolicy(Qt::CustomContextMenu);
     setCentralWidget(notebook_);

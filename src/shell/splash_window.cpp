@@ -31,14 +31,16 @@ SplashWindow::SplashWindow(QWidget* parent)
     const QColor aqua(0, 255, 255), white(235, 238, 255), soft(190, 196, 230);
     add_label("Label1", QStringLiteral("Tessaline"), {40, 36, 420, 48}, 32, true, aqua);
     add_label("Label5", QStringLiteral("Auteurs"), {40, 96, 300, 20}, 14, true, white);
-    add_label("Label2", QStringLiteral("L'équipe Tessaline : vision des couleurs\n"
-                                       "pour l'enseignement de la biologie"),
+    add_label("Label2",
+              QStringLiteral("L'équipe Tessaline : vision des couleurs\n"
+                             "pour l'enseignement de la biologie"),
               {40, 116, 330, 36}, 12, false, soft);
     add_label("Label4", QStringLiteral("Conseillers scientifiques"), {390, 96, 190, 20}, 14, true,
               white);
-    add_label("Label3", QStringLiteral("Professeurs de sciences de la vie\net physiologistes de la vision"),
+    add_label("Label3",
+              QStringLiteral("Professeurs de sciences de la vie\net physiologistes de la vision"),
               {390, 116, 200, 36}, 12, false, soft);
-    QLabel* address = add_label("Label6", QStringLiteral("Version 1.0 — logiciel d'enseignement"),
+    QLabel* address = add_label("Label6", QStringLiteral("Version 2.0 — logiciel d'enseignement"),
                                 {40, 420, 400, 20}, 12, false, soft);
     address->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -80,9 +82,13 @@ void SplashWindow::Timer_voirTimer() {
     }
 }
 
-void SplashWindow::Timer_debutTimer() { affiche_fiche1(); }
+void SplashWindow::Timer_debutTimer() {
+    affiche_fiche1();
+}
 
-void SplashWindow::Image1MouseDown() { affiche_fiche1(); }
+void SplashWindow::Image1MouseDown() {
+    affiche_fiche1();
+}
 
 void SplashWindow::affiche_fiche1() {
     if (handed_over_) return;

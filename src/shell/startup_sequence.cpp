@@ -47,14 +47,17 @@ void MainWindow::Timer_debutTimer() {
     splash_->raise();
 }
 
-// The splash has been dismissed: fade the main window in, release the splash a second later
-// and finish the sequence.
+// The splash has been dismissed: fade the main window in, close the splash (released a second
+// later) and only then finish the sequence, so that a message about the default cone model is
+// never hidden behind the splash.
 void MainWindow::affiche_fiche1() {
+    if (startup_complete_) return;  // the hand-over happens once
     raise();
     activateWindow();
     for (int alpha = 5; alpha <= 255; alpha += 5) setWindowOpacity(alpha / 255.0);
     setWindowOpacity(1.0);
     Timer_detruit_form3.start();
+    if (splash_) splash_->close();
     resume_startup();
 }
 

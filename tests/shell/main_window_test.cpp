@@ -1,13 +1,17 @@
+#include "shell/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "anomaloscope/anomaloscope_page.h"
 #include "retina/retina_page.h"
 #include "shell/main_menu.h"
-#include "shell/main_window.h"
+#include "shell/notebook.h"
 #include "shell/notebook_menus.h"
 #include "shell/page_menu_rows.h"
 #include "shell/splash_window.h"
@@ -68,9 +72,8 @@ TEST_F(StartedWindow, StartUpLoadsTheDefaultConeModel) {
 TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
     const char* retina_items[] = {"Imageproduite1", "Sauve1", "Lireuneimagebitmap1", "Lecture1",
                                   "Nouveau1"};
-    const char* anomaloscope_items[] = {"Couleurfond1", "Couleurforme1",
-                                        "Nouvellecouleuralatoire1", "Sauverlesrsultats1",
-                                        "Lecturemodlealatoire1"};
+    const char* anomaloscope_items[] = {"Couleurfond1", "Couleurforme1", "Nouvellecouleuralatoire1",
+                                        "Sauverlesrsultats1", "Lecturemodlealatoire1"};
     window_->notebook()->setCurrentIndex(page_anomaloscope);
     for (const char* item : anomaloscope_items) EXPECT_TRUE(enabled(item)) << item;
     for (const char* item : retina_items) EXPECT_FALSE(enabled(item)) << item;
@@ -125,6 +128,85 @@ TEST_F(StartedWindow, ClosingAsksOnlyWhileAnomaloscopeResultsAreUnsaved) {
     answer = true;
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(questions, 2);
+}
+
+TEST_F(StartedWindow, EveryTabIsOnScreenAndSelectsItsPage) {
+    window_->resize(MainWindow::design_width, MainWindow::design_height);
+    window_->show();
+    auto* bar = window_->findChild<MultiRowTabBar*>();
+    ASSERT_TRUE(bar);
+    auto check_every_tab = [&] {
+        QCoreApplication::processEvents();  // the notebook re-lays its bar on a posted request
+        for (int i = 0; i < page_count; ++i) {
+            const QRect tab = bar->row_tab_rect(i);
+            EXPECT_FALSE(tab.isEmpty()) << i;
+            EXPECT_TRUE(bar->rect().contains(tab)) << i;
+            for (int j = i + 1; j < page_count; ++j)
+                EXPECT_FALSE(tab.intersects(bar->row_tab_rect(j))) << i << " " << j;
+        }
+    };
+    ASSERT_LT(window_->notebook()->width(), 1400);  // too narrow for one row of twelve tabs
+    EXPECT_GE(bar->row_count(), 2);
+    check_every_tab();
+    for (int i : {page_hybrides, page_anomaloscope, page_retine}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->row_tab_rect(i).center());
+        EXPECT_EQ(window_->notebook()->currentIndex(), i);
+        EXPECT_EQ(bar->row_tab_rect(i).bottom(), bar->rect().bottom()) << "row next to the page";
+    }
+    // A renamed page (the language table) keeps every tab on screen.
+    window_->notebook()->setTabText(page_farnsworth,
+                                    QStringLiteral("Farnsworth-Munsell 100 hue test"));
+    check_every_tab();
+}
+
+TEST(StartUp, AMissingConeModelIsReportedOnceTheSplashHasClosed) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    {
+        MainWindow window;
+        QStringList messages;
+        bool splash_seen_with_message = false;
+        window.retina_page().show_error = [&](const QString& message) {
+            messages << message;
+            splash_seen_with_message = window.splash()->isVisible();
+        };
+        window.Timer_debutTimer();
+        EXPECT_TRUE(window.splash()->isVisible());
+        window.splash()->affiche_fiche1();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("trois_reels2.con")))
+            << qPrintable(messages[0]);
+        EXPECT_FALSE(splash_seen_with_message);
+        EXPECT_TRUE(window.startup_complete());
+        window.affiche_fiche1();  // a second hand-over changes nothing
+        EXPECT_EQ(messages.size(), 1);
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST_F(StartedWindow, EscapeAnywhereInTheWindowClosesTheCursorLabel) {
+    auto* cursor_label = window_->findChild<QWidget*>(QStringLiteral("TForm_curseur"));
+    ASSERT_TRUE(cursor_label);
+    cursor_label->show();
+    QTest::keyClick(window_->notebook()->currentWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(cursor_label->isVisible());
+}
+
+TEST(NotebookRows, FewestRowsWithTabsSharedEvenly) {
+    const struct {
+        QList<int> widths;
+        int available;
+        QList<QList<int>> rows;
+    } cases[] = {
+        {{100, 100, 100}, 300, {{0, 1, 2}}},
+        {{100, 100, 100}, 299, {{0, 1}, {2}}},
+        {{100, 100, 100, 100}, 250, {{0, 1}, {2, 3}}},
+        {{100, 100, 100, 100, 100}, 250, {{0, 1}, {2, 3}, {4}}},
+        {{500, 10}, 100, {{0}, {1}}},  // a tab wider than the bar still gets a row
+        {{}, 100, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tab_rows(c.widths, c.available), c.rows) << c.available;
 }
 
 TEST(Splash, FadesInThenWaitsSixSeconds) {
