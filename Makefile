@@ -10,7 +10,8 @@ BENCH   := build/bench
 deps:
 	@scripts/install-deps
 
-$(RELEASE)/CMakeCache.txt:
+# Configuring needs the packages, so it waits for them even under make -j.
+$(RELEASE)/CMakeCache.txt: | deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_TESTS=OFF \
 	      -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
