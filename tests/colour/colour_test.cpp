@@ -45,7 +45,7 @@ TEST(Hsl, ColourToHsl) {
 
 TEST(Hsl, EveryColourSurvivesARoundTripWithinOneUnit) {
     int worst = 0;
-    for (ColourValue c = 0; c <= white; c += 7) {
+    for (ColourValue c = 0; c <= white; ++c) {
         const Hsl x = couleur_vers_hsl(c);
         const ColourValue back = hsl_vers_couleur(x.h, x.s, x.l);
         worst = std::max({worst, std::abs(red_of(back) - red_of(c)),
