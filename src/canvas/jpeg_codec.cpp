@@ -302,9 +302,18 @@ QByteArray encode_jpeg_bytes(const QImage& image, int quality) {
     auto job = std::make_unique<EncodeJob>();
     job->image = &rgb32;
     job->quality = std::clamp(quality, 1, 100);
-    if (!run_encode(*job)) throw std::bad_alloc();
-    return QByteArray(reinterpret_cast<const char*>(job->out.data()),
-                      static_cast<qsizetype>(job->out.size()));
+    if (run_encode(*job)) {
+        return QByteArray(reinterpret_cast<const char*>(job->out.data()),
+                          static_cast<qsizetype>(job->out.size()));
+    }
+    switch (job->err.code) {
+        case JERR_OUT_OF_MEMORY:
+            throw std::bad_alloc();
+        case JERR_IMAGE_TOO_BIG:
+            throw std::length_error("encode_jpeg_bytes: a JPEG side is at most 65500 pixels");
+        default:
+            throw std::runtime_error(std::string("encode_jpeg_bytes: ") + job->err.text);
+    }
 }
 
 void encode_jpeg(const QImage& image, const QString& file, int quality) {
@@ -314,6 +323,14 @@ void encode_jpeg(const QImage& image, const QString& file, int quality) {
         bytes = encode_jpeg_bytes(image, quality);
     } catch (const std::bad_alloc&) {
         throw FileError(file_text(file), "mémoire insuffisante pour compresser l'image");
+    } catch (const std::length_error&) {
+        throw FileError(file_text(file), "l'image est trop grande pour le format JPEG (" +
+                                             std::to_string(image.width()) + " × " +
+                                             std::to_string(image.height()) +
+                                             " pixels ; 65 500 pixels de côté au plus)");
+    } catch (const std::runtime_error& e) {
+        throw FileError(file_text(file),
+                        std::string("l'image ne peut pas être compressée (") + e.what() + ")");
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {

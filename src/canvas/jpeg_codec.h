@@ -16,7 +16,9 @@ QImage decode_jpeg(const QByteArray& bytes, const QString& name_for_messages);
 // on failure the previous file is untouched. Throws tessaline::FileError.
 void encode_jpeg(const QImage& image, const QString& file, int quality = 90);
 // The same into memory (used by encode_jpeg and by tests and benchmarks). No file is involved,
-// so a null picture throws std::invalid_argument and a lack of memory std::bad_alloc.
+// so a null picture throws std::invalid_argument, a side over 65500 pixels (the format's limit)
+// std::length_error, a lack of memory std::bad_alloc, and any other codec failure
+// std::runtime_error.
 QByteArray encode_jpeg_bytes(const QImage& image, int quality = 90);
 
 }  // namespace tessaline::canvas

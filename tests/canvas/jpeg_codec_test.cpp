@@ -173,6 +173,15 @@ TEST(Jpeg, FilesThatCannotBeReadOrWritten) {
     EXPECT_THROW(encode_jpeg(gradient(8, 8), dir.filePath("pas/de/dossier.jpg")), FileError);
     EXPECT_THROW(encode_jpeg(QImage(), dir.filePath("vide.jpg")), FileError);
     EXPECT_FALSE(QFile::exists(dir.filePath("vide.jpg")));
+    // Beyond the format's 65500-pixel side: said so, not blamed on memory.
+    try {
+        encode_jpeg(QImage(65536, 1, QImage::Format_RGB32), dir.filePath("large.jpg"));
+        ADD_FAILURE() << "over-wide picture encoded";
+    } catch (const FileError& e) {
+        EXPECT_NE(e.problem().find("trop grande pour le format JPEG"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("large.jpg")));
 }
 
 TEST(Jpeg, HeaderClaimingAHugePictureIsRefused) {
