@@ -38,6 +38,13 @@ run_under_x() {
     awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the screenshot is blank (spread $spread)"
     colours=$(convert "$work/screenshot.png" -format '%k' info:)
     [ "$colours" -gt 50 ] || fail "the screenshot has only $colours colours"
+    # Visit pages through the upper row of tabs; the rows swap at each click, so the clicks
+    # reach pages of both rows. Each switch runs the real page-switching code under the sanitizers.
+    for x in 100 400 700 1000 1200 300 900 600 60; do
+        xdotool mousemove "$x" 32 click 1
+        sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while switching pages"
     kill -TERM "$pid"
     for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break
@@ -47,6 +54,6 @@ run_under_x() {
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "the program exited with status $status"; }
-    echo "smoke: started, splash dismissed, main window drawn ($colours colours), closed cleanly"
+    echo "smoke: started, splash dismissed, main window drawn ($colours colours), pages switched, closed cleanly"
 }
 run_under_x
