@@ -45,7 +45,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("A propos"));
     setModal(true);
-    setFixedSize(380, 250);
+    setFixedSize(420, 250);  // wide enough that no credit line ends on a lone word
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -35,11 +35,12 @@ SplashWindow::SplashWindow(QWidget* parent)
               QStringLiteral("L'équipe Tessaline : vision des couleurs\n"
                              "pour l'enseignement de la biologie"),
               {40, 116, 330, 36}, 12, false, soft);
-    add_label("Label4", QStringLiteral("Conseillers scientifiques"), {390, 96, 190, 20}, 14, true,
+    add_label("Label4", QStringLiteral("Conseillers scientifiques"), {390, 96, 330, 20}, 14, true,
               white);
     add_label("Label3",
-              QStringLiteral("Professeurs de sciences de la vie\net physiologistes de la vision"),
-              {390, 116, 200, 36}, 12, false, soft);
+              QStringLiteral("Professeurs de sciences de la vie et\n"
+                             "chercheurs en neurosciences de la vision"),
+              {390, 116, 330, 36}, 12, false, soft);
     QLabel* address = add_label("Label6", QStringLiteral("Version 2.0 — logiciel d'enseignement"),
                                 {40, 420, 400, 20}, 12, false, soft);
     address->setAttribute(Qt::WA_TransparentForMouseEvents);
