@@ -10,6 +10,15 @@ namespace {
 constexpr double third = 1.0 / 3.0;
 constexpr double two_thirds = 2.0 / 3.0;
 
+// A component from its 0-1 value. Lightness or saturation a little outside 0..1 (a computed
+// value) must give the nearest colour, not wrap round the byte (256 would turn into 0, black);
+// a NaN gives 0.
+int component(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return round_int(255 * v);
+}
+
 int composante_teinte(double m1, double m2, double t) {
     if (t < 0)
         t += 1;
@@ -24,14 +33,14 @@ int composante_teinte(double m1, double m2, double t) {
         v = m1 + (m2 - m1) * (two_thirds - t) * 6;
     else
         v = m1;
-    return round_int(255 * v);
+    return component(v);
 }
 
 }  // namespace
 
 ColourValue hsl_vers_couleur(double h, double s, double l) {
     if (s == 0) {
-        const int grey = round_int(255 * l);
+        const int grey = component(l);
         return colour_value(grey, grey, grey);
     }
     const double m2 = l <= 0.5 ? l * (1 + s) : l + s - l * s;

@@ -18,7 +18,8 @@ struct HslRange {
 inline constexpr int PLAGE_HSL = 240;
 
 // Foley and van Dam's HSL model (1982). The hue is corrected by one turn at most, so a hue
-// below -1 or above 2 is not brought back into range.
+// below -1 or above 2 is not brought back into range. Components that saturation or lightness
+// outside 0..1 would push past 0..255 are held at the nearest end.
 ColourValue hsl_vers_couleur(double h, double s, double l);
 ColourValue hsl_plage_vers_couleur(int h, int s, int l);
 // Red wins a tie for the largest component, then green.

@@ -11,8 +11,11 @@ namespace tessaline::colour {
 namespace {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const struct { double x; long long expected; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {12.5, 12}, {-2.5, -2}, {-3.5, -4}, {0.49999, 0}, {400.6, 401}, {-0.5, 0}};
+    const struct {
+        double x;
+        long long expected;
+    } cases[] = {{2.5, 2},   {3.5, 4},     {12.5, 12},   {-2.5, -2},
+                 {-3.5, -4}, {0.49999, 0}, {400.6, 401}, {-0.5, 0}};
     for (const auto& c : cases) EXPECT_EQ(round_half_even(c.x), c.expected) << c.x;
 }
 
@@ -28,13 +31,21 @@ TEST(Hsl, KnownColours) {
     EXPECT_EQ(hsl_vers_couleur(1.0, 1, 0.5), colour_value(255, 0, 0));
     EXPECT_EQ(hsl_vers_couleur(1.0 + 1.0 / 3.0, 1, 0.5), colour_value(0, 255, 0));
     EXPECT_EQ(hsl_plage_vers_couleur(0, 240, 120), colour_value(255, 0, 0));
+    // Lightness or saturation just outside 0..1 gives the nearest colour, never a wrapped byte.
+    EXPECT_EQ(hsl_vers_couleur(0, 0, 1.01), white);
+    EXPECT_EQ(hsl_vers_couleur(0, 0, -0.01), black);
+    EXPECT_EQ(hsl_vers_couleur(0, 1, -0.01), black);
+    EXPECT_EQ(hsl_vers_couleur(0, 1.2, 0.5), colour_value(255, 0, 0));
+    EXPECT_EQ(hsl_plage_vers_couleur(0, 0, 241), white);
     // The pale blue-grey background of the retina images.
     EXPECT_EQ(hsl_vers_couleur(0.58, 0.265, 0.84), colour_value(203, 215, 225));
 }
 
 TEST(Hsl, ColourToHsl) {
     const Hsl w = couleur_vers_hsl(white);
-    EXPECT_DOUBLE_EQ(w.h, 0); EXPECT_DOUBLE_EQ(w.s, 0); EXPECT_DOUBLE_EQ(w.l, 1);
+    EXPECT_DOUBLE_EQ(w.h, 0);
+    EXPECT_DOUBLE_EQ(w.s, 0);
+    EXPECT_DOUBLE_EQ(w.l, 1);
     const Hsl k = couleur_vers_hsl(black);
     EXPECT_DOUBLE_EQ(k.l, 0);
     EXPECT_DOUBLE_EQ(couleur_vers_hsl(colour_value(255, 255, 0)).h, 1.0 / 6.0);
@@ -63,7 +74,9 @@ TEST(Spectrum, ColumnsHuesAndWavelengths) {
     EXPECT_EQ(huetocoord(0.9375), 0);
     EXPECT_EQ(huetocoord(0), 450);
     for (int column = 0; column < 480; ++column) EXPECT_EQ(huetocoord(coordtohue(column)), column);
-    const struct { int column, nm; } waves[] = {{0, 400}, {1, 401}, {2, 401}, {480, 688}, {450, 670}};
+    const struct {
+        int column, nm;
+    } waves[] = {{0, 400}, {1, 401}, {2, 401}, {480, 688}, {450, 670}};
     for (const auto& w : waves) EXPECT_EQ(wavelength_of_column(w.column), w.nm) << w.column;
     const struct { int hue, column; } hues[] = {{0, 480}, {209, 0}, {239, -69}, {80, 296}};
     for (const auto& h : hues) EXPECT_EQ(column_of_range_hue(h.hue), h.column) << h.hue;
