@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -5,8 +8,6 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "shell/data_location.h"
 #include "shell/main_window.h"
@@ -64,13 +65,17 @@ int main(int argc, char** argv) {
 
     // Start-up timing (make bench): dismiss the splash as soon as it shows, report, and leave.
     if (qEnvironmentVariableIsSet("TESSALINE_REPORT_STARTUP")) {
-        QObject::connect(&window.Timer_debut, &QTimer::timeout, &window, [&window] {
-            if (window.splash()) window.splash()->affiche_fiche1();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            &window.Timer_debut, &QTimer::timeout, &window,
+            [&window] {
+                if (window.splash()) window.splash()->affiche_fiche1();
+            },
+            Qt::QueuedConnection);
         QObject::connect(&window, &tessaline::shell::MainWindow::startup_completed, [&] {
-            std::printf("start-up sequence finished %lld ms after process start "
-                        "(200 ms of it is the designed start-up delay)\n",
-                        static_cast<long long>(since_start.elapsed()));
+            std::printf(
+                "start-up sequence finished %lld ms after process start "
+                "(200 ms of it is the designed start-up delay)\n",
+                static_cast<long long>(since_start.elapsed()));
             window.close();
         });
     }

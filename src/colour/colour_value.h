@@ -16,10 +16,18 @@ constexpr ColourValue colour_value(int r, int g, int b) {
     return static_cast<ColourValue>(r & 255) | (static_cast<ColourValue>(g & 255) << 8) |
            (static_cast<ColourValue>(b & 255) << 16);
 }
-constexpr int red_of(ColourValue c) { return static_cast<int>(c & 255); }
-constexpr int green_of(ColourValue c) { return static_cast<int>((c >> 8) & 255); }
-constexpr int blue_of(ColourValue c) { return static_cast<int>((c >> 16) & 255); }
-constexpr Rgb components(ColourValue c) { return {red_of(c), green_of(c), blue_of(c)}; }
+constexpr int red_of(ColourValue c) {
+    return static_cast<int>(c & 255);
+}
+constexpr int green_of(ColourValue c) {
+    return static_cast<int>((c >> 8) & 255);
+}
+constexpr int blue_of(ColourValue c) {
+    return static_cast<int>((c >> 16) & 255);
+}
+constexpr Rgb components(ColourValue c) {
+    return {red_of(c), green_of(c), blue_of(c)};
+}
 
 inline constexpr ColourValue black = 0;
 inline constexpr ColourValue white = 16777215;

@@ -13,6 +13,8 @@ inline long long round_half_even(double x) {
 }
 
 // round_half_even narrowed to int, for pixel coordinates and colour components.
-inline int round_int(double x) { return static_cast<int>(round_half_even(x)); }
+inline int round_int(double x) {
+    return static_cast<int>(round_half_even(x));
+}
 
 }  // namespace tessaline::colour

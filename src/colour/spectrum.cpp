@@ -19,8 +19,12 @@ int huetocoord(double h) {
     return c;
 }
 
-int wavelength_of_column(int column) { return round_int(column * 0.6 + 400); }
+int wavelength_of_column(int column) {
+    return round_int(column * 0.6 + 400);
+}
 
-int column_of_range_hue(int h) { return round_int(480 - h * 480.0 / 209); }
+int column_of_range_hue(int h) {
+    return round_int(480 - h * 480.0 / 209);
+}
 
 }  // namespace tessaline::colour

@@ -15,14 +15,14 @@ struct DragState {
 // Program-wide state owned by the main window and handed by reference to every page.
 class AppState {
 public:
-    QString data_folder;         // working directory at start-up, ending in one separator
-    int screen_dpi = 96;         // pixels per inch of the main window's screen
-    int langue_courante = 1;     // 1 French, 2 English
-    bool closing = false;        // set when the main window is asked to close
+    QString data_folder;      // working directory at start-up, ending in one separator
+    int screen_dpi = 96;      // pixels per inch of the main window's screen
+    int langue_courante = 1;  // 1 French, 2 English
+    bool closing = false;     // set when the main window is asked to close
     bool fixed_alignments = true;
-    bool acuity_built = false;        // page "Centre périphérie" visited once
-    bool alignments_loaded = false;   // page "Opsines" visited once
-    bool cell_size_page = false;      // true only while "Taille cellules" is current
+    bool acuity_built = false;       // page "Centre périphérie" visited once
+    bool alignments_loaded = false;  // page "Opsines" visited once
+    bool cell_size_page = false;     // true only while "Taille cellules" is current
     bool figure_colour_target = false;
     DragState drag;
 

@@ -7,8 +7,8 @@ namespace tessaline::shell {
 
 QStringList default_data_files() {
     return {QStringLiteral("trois_reels2.con"), QStringLiteral("opt_aleat.coul"),
-            QStringLiteral("DiagCIE4.jpg"), QStringLiteral("pastilles2.txt"),
-            QStringLiteral("langue.txt"), QStringLiteral("aide_en_ligne.txt")};
+            QStringLiteral("DiagCIE4.jpg"),     QStringLiteral("pastilles2.txt"),
+            QStringLiteral("langue.txt"),       QStringLiteral("aide_en_ligne.txt")};
 }
 
 bool holds_default_data(const QString& folder) {

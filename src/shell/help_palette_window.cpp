@@ -47,9 +47,9 @@ HelpPaletteWindow::HelpPaletteWindow(QWidget* parent)
         int width;
     };
     const ButtonSpec buttons[4] = {{"Speed_util", "Util", 34},
-                                 {"Speed_peda", "Peda", 38},
-                                 {"Speed_sci", "Sci", 30},
-                                 {"Speed_eleve", "Eleve", 40}};
+                                   {"Speed_peda", "Peda", 38},
+                                   {"Speed_sci", "Sci", 30},
+                                   {"Speed_eleve", "Eleve", 40}};
     int left = 28;
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(pan_aide_);

@@ -82,7 +82,9 @@ MainWindow::MainWindow() {
     TabbedNotebook1Click();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
 
 // The secondary windows, in the order the program has always created them. Each is a
 // top-level window owned by the main window, hidden until asked for.
@@ -110,8 +112,8 @@ void MainWindow::create_pages() {
             retina_->set_options_window(options_window_);
             page = retina_;
         } else if (index == page_anomaloscope) {
-            anomaloscope_ = new anomaloscope::AnomaloscopePage(state_, *colour_editor_,
-                                                               *random_dialog_);
+            anomaloscope_ =
+                new anomaloscope::AnomaloscopePage(state_, *colour_editor_, *random_dialog_);
             page = anomaloscope_;
         } else {
             page = new QWidget;
@@ -169,7 +171,9 @@ void MainWindow::Timer_effaceTimer() {
     arrow_window_->close();
 }
 
-void MainWindow::Quitter1Click() { close(); }
+void MainWindow::Quitter1Click() {
+    close();
+}
 
 // FormCloseQuery then FormClose. Closing stays immediate unless the anomaloscope holds results
 // that were never saved: those would be lost without a word.

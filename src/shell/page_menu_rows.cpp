@@ -3,22 +3,41 @@
 namespace tessaline::shell {
 
 QStringList page_captions() {
-    return {QStringLiteral("La rétine"),         QStringLiteral("Contraste chromatique"),
-            QStringLiteral("Assimilation chromatique"), QStringLiteral("Anomaloscope"),
-            QStringLiteral("Centre périphérie"), QStringLiteral("Taille cellules"),
-            QStringLiteral("Contrastes successifs"),    QStringLiteral("Champ récepteur"),
-            QStringLiteral("Opsines"),            QStringLiteral("Génétique"),
-            QStringLiteral("Farnsworth-Munsell "),      QStringLiteral("Images hybrides")};
+    return {QStringLiteral("La rétine"),
+            QStringLiteral("Contraste chromatique"),
+            QStringLiteral("Assimilation chromatique"),
+            QStringLiteral("Anomaloscope"),
+            QStringLiteral("Centre périphérie"),
+            QStringLiteral("Taille cellules"),
+            QStringLiteral("Contrastes successifs"),
+            QStringLiteral("Champ récepteur"),
+            QStringLiteral("Opsines"),
+            QStringLiteral("Génétique"),
+            QStringLiteral("Farnsworth-Munsell "),
+            QStringLiteral("Images hybrides")};
 }
 
 QStringList menu_items_reset_on_page_change() {
-    return {"Nouvelhexagone1",  "Couleurfond1",        "Couleurforme1",
-            "Nouvellecouleuralatoire1", "Sauverlesrsultats1", "Lecturemodlealatoire1",
-            "Imageproduite1",   "Sauve1",              "Lireuneimagebitmap1",
-            "Lecture1",         "Nouveau1",            "Rasmol1",
-            "Gntique1",         "Sauvercesfigures1",   "Liredesfigures1",
-            "Nouvellegrille1",  "Nouveaucarr1",        "Cloner2",
-            "NouvellegrilledeFoucault1", "Crerpastilles1"};
+    return {"Nouvelhexagone1",
+            "Couleurfond1",
+            "Couleurforme1",
+            "Nouvellecouleuralatoire1",
+            "Sauverlesrsultats1",
+            "Lecturemodlealatoire1",
+            "Imageproduite1",
+            "Sauve1",
+            "Lireuneimagebitmap1",
+            "Lecture1",
+            "Nouveau1",
+            "Rasmol1",
+            "Gntique1",
+            "Sauvercesfigures1",
+            "Liredesfigures1",
+            "Nouvellegrille1",
+            "Nouveaucarr1",
+            "Cloner2",
+            "NouvellegrilledeFoucault1",
+            "Crerpastilles1"};
 }
 
 QStringList menu_items_enabled_on_page(int index) {
@@ -46,6 +65,8 @@ QStringList menu_items_enabled_on_page(int index) {
     }
 }
 
-bool shows_faces_item(int index) { return index == page_assimilation; }
+bool shows_faces_item(int index) {
+    return index == page_assimilation;
+}
 
 }  // namespace tessaline::shell

@@ -42,7 +42,9 @@ void MainWindow::TabbedNotebook1Click() {
     }
 }
 
-void MainWindow::TabbedNotebook1Change() { Timer_voir_images.start(); }
+void MainWindow::TabbedNotebook1Change() {
+    Timer_voir_images.start();
+}
 
 // The picture window and the cone sheets float over the main window, so they must be hidden
 // by hand when the retina page is not the current one.

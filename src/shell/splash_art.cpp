@@ -37,7 +37,10 @@ void draw_spectrum_band(QPainter& p, QRectF band) {
 }
 
 void draw_cone_curves(QPainter& p, QRectF area) {
-    const struct { double peak, width; QColor colour; } cones[] = {
+    const struct {
+        double peak, width;
+        QColor colour;
+    } cones[] = {
         {440, 0.085, QColor(90, 140, 255)},
         {535, 0.11, QColor(90, 230, 120)},
         {565, 0.12, QColor(255, 90, 80)},
@@ -46,8 +49,9 @@ void draw_cone_curves(QPainter& p, QRectF area) {
         QPainterPath path;
         for (int x = 0; x <= area.width(); x += 2) {
             const double nm = 400 + 300.0 * x / area.width();
-            const QPointF pt(area.left() + x,
-                             area.bottom() - area.height() * sensitivity(nm, cone.peak, cone.width));
+            const QPointF pt(
+                area.left() + x,
+                area.bottom() - area.height() * sensitivity(nm, cone.peak, cone.width));
             x == 0 ? path.moveTo(pt) : path.lineTo(pt);
         }
         QPainterPath filled = path;
@@ -65,8 +69,10 @@ void draw_light_discs(QPainter& p, QRectF box) {
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     const double r = std::min(box.width(), box.height()) * 0.3;
     const QPointF centre = box.center();
-    const struct { double angle; QColor colour; } discs[] = {
-        {-90, QColor(230, 0, 0)}, {30, QColor(0, 0, 230)}, {150, QColor(0, 200, 0)}};
+    const struct {
+        double angle;
+        QColor colour;
+    } discs[] = {{-90, QColor(230, 0, 0)}, {30, QColor(0, 0, 230)}, {150, QColor(0, 200, 0)}};
     for (const auto& d : discs) {
         const double a = d.angle * M_PI / 180;
         const QPointF c = centre + QPointF(std::cos(a), std::sin(a)) * r * 0.55;
