@@ -25,6 +25,7 @@
 #include "contrast/random_colour_dialog.h"
 #include "contrast/random_colour_model.h"
 #include "shell/app_state.h"
+#include "support/monkey_input.h"
 #include "support/test_paths.h"
 
 namespace an = tessaline::anomaloscope;
@@ -39,9 +40,9 @@ void quiet_ignored_events(QtMsgType type, const QMessageLogContext&, const QStri
     fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-class AnomaloscopeMonkey {
+class AnomaloscopeMonkey : tessaline::test::MonkeyInput {
 public:
-    explicit AnomaloscopeMonkey(unsigned seed) : rng_(seed) {
+    explicit AnomaloscopeMonkey(unsigned seed) : MonkeyInput(seed) {
         state_.data_folder = dir_.path() + QLatin1Char('/');
         state_.rng().seed(seed);
         window_ = std::make_unique<QWidget>();
@@ -91,13 +92,6 @@ public:
     }
 
 private:
-    int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool chance(int percent) { return roll(0, 99) < percent; }
-    template <class T>
-    T pick_of(const QList<T>& v) {
-        return v.isEmpty() ? T{} : v[roll(0, static_cast<int>(v.size()) - 1)];
-    }
-
     QString pick_file() {
         const QString fixtures = tessaline::test::fixtures_dir() + QStringLiteral("/contrast/");
         const QStringList choices{QString(),
@@ -126,28 +120,6 @@ private:
         return pick_of(texts);
     }
 
-    QPoint position_for(const QWidget* w) {
-        switch (roll(0, 9)) {
-            case 0:
-                return {roll(-100000, 100000), roll(-100000, 100000)};
-            case 1:
-                return {roll(-50, w->width() + 50), roll(-50, w->height() + 50)};
-            default:
-                return {roll(0, std::max(0, w->width() - 1)),
-                        roll(0, std::max(0, w->height() - 1))};
-        }
-    }
-    Qt::KeyboardModifiers modifiers() {
-        Qt::KeyboardModifiers m;
-        if (chance(30)) m |= Qt::ShiftModifier;
-        if (chance(15)) m |= Qt::ControlModifier;
-        return m;
-    }
-    Qt::MouseButton button() {
-        const int r = roll(0, 9);
-        return r < 7 ? Qt::LeftButton : r < 9 ? Qt::RightButton : Qt::MiddleButton;
-    }
-
     QList<QWidget*> mouse_targets() const {
         QList<QWidget*> out;
         for (const char* name :
@@ -163,32 +135,7 @@ private:
         return out;
     }
 
-    void mouse_action() {
-        QWidget* w = pick_of(mouse_targets());
-        const QPoint p = position_for(w);
-        const Qt::KeyboardModifiers m = modifiers();
-        switch (roll(0, 4)) {
-            case 0:
-                QTest::mousePress(w, button(), m, p);
-                break;
-            case 1:
-                QTest::mouseRelease(w, button(), m, p);
-                break;
-            case 2:
-                QTest::mouseDClick(w, button(), m, p);
-                break;
-            default: {
-                const Qt::MouseButton b = button();
-                QTest::mousePress(w, b, m, p);
-                for (int k = roll(1, 6); k > 0; --k) {
-                    QMouseEvent move(QEvent::MouseMove, position_for(w), w->mapToGlobal(QPoint()),
-                                     Qt::NoButton, b, m);
-                    QApplication::sendEvent(w, &move);
-                }
-                QTest::mouseRelease(w, b, m, position_for(w));
-            }
-        }
-    }
+    void mouse_action() { mouse_gesture(pick_of(mouse_targets())); }
 
     void key_action() {
         QList<QWidget*> targets;
@@ -197,24 +144,16 @@ private:
             if (auto* w = page_->findChild<QWidget*>(QString::fromLatin1(name))) targets << w;
         targets << editor_->bar(roll(0, 2));
         QWidget* w = pick_of(targets);
-        static const Qt::Key keys[] = {
-            Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Home,
-            Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Delete, Qt::Key_Backspace,
-            Qt::Key_Escape, Qt::Key_Space,  Qt::Key_Return,   Qt::Key_A,      Qt::Key_X,
-            Qt::Key_V,      Qt::Key_5};
-        for (int k = roll(1, 6); k > 0; --k)
-            QTest::keyClick(w, keys[roll(0, std::size(keys) - 1)], modifiers());
+        key_presses(
+            w, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape,
+                Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_X, Qt::Key_V, Qt::Key_5});
     }
 
     void click_button() {
         QList<QAbstractButton*> buttons = page_->findChildren<QAbstractButton*>();
         buttons += editor_->findChildren<QAbstractButton*>();
-        QAbstractButton* b = pick_of(buttons);
-        if (!b) return;
-        if (chance(50))
-            b->click();
-        else
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, 2));
+        click(pick_of(buttons));
     }
 
     void scroll_action() {
@@ -384,7 +323,6 @@ private:
         }
     }
 
-    std::mt19937 rng_;
     QTemporaryDir dir_;
     tessaline::shell::AppState state_;
     std::unique_ptr<QWidget> window_;

@@ -27,6 +27,7 @@
 #include "retina/image_view.h"
 #include "retina/retina_page.h"
 #include "retina/variability.h"
+#include "support/monkey_input.h"
 #include "support/test_paths.h"
 
 using namespace tessaline;
@@ -41,9 +42,9 @@ void quiet_ignored_events(QtMsgType type, const QMessageLogContext&, const QStri
     fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-class RetinaMonkey {
+class RetinaMonkey : tessaline::test::MonkeyInput {
 public:
-    explicit RetinaMonkey(unsigned seed) : rng_(seed) {
+    explicit RetinaMonkey(unsigned seed) : MonkeyInput(seed) {
         state_.data_folder = dir_.path() + QLatin1Char('/');
         window_ = std::make_unique<QWidget>();
         window_->setObjectName(QStringLiteral("main_window"));
@@ -82,8 +83,6 @@ public:
     }
 
 private:
-    int roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool chance(int percent) { return roll(0, 99) < percent; }
     template <class T>
     const T& pick(const std::vector<T>& v) {
         return v[static_cast<std::size_t>(roll(0, static_cast<int>(v.size()) - 1))];
@@ -141,28 +140,6 @@ private:
         return pick(choices);
     }
 
-    // A position on or beside a control, sometimes far outside it or absurdly far.
-    QPoint position_for(const QWidget* w) {
-        switch (roll(0, 9)) {
-            case 0:
-                return {roll(-100000, 100000), roll(-100000, 100000)};
-            case 1:
-                return {roll(-50, w->width() + 50), roll(-50, w->height() + 50)};
-            default:
-                return {roll(0, std::max(0, w->width() - 1)),
-                        roll(0, std::max(0, w->height() - 1))};
-        }
-    }
-    Qt::KeyboardModifiers modifiers() {
-        Qt::KeyboardModifiers m;
-        if (chance(30)) m |= Qt::ShiftModifier;
-        if (chance(15)) m |= Qt::ControlModifier;
-        return m;
-    }
-    Qt::MouseButton button() {
-        const int r = roll(0, 9);
-        return r < 7 ? Qt::LeftButton : r < 9 ? Qt::RightButton : Qt::MiddleButton;
-    }
     ShiftState shift_state() {
         ShiftState s;
         s.shift = chance(40);
@@ -202,34 +179,7 @@ private:
         return out;
     }
 
-    void mouse_action() {
-        const std::vector<QWidget*> targets = mouse_targets();
-        QWidget* w = pick(targets);
-        const QPoint p = position_for(w);
-        const Qt::KeyboardModifiers m = modifiers();
-        switch (roll(0, 4)) {
-            case 0:
-                QTest::mousePress(w, button(), m, p);
-                break;
-            case 1:
-                QTest::mouseRelease(w, button(), m, p);
-                break;
-            case 2:
-                QTest::mouseDClick(w, button(), m, p);
-                break;
-            default: {
-                // A drag: press, a few moves, release.
-                const Qt::MouseButton b = button();
-                QTest::mousePress(w, b, m, p);
-                for (int k = roll(1, 6); k > 0; --k) {
-                    QMouseEvent move(QEvent::MouseMove, position_for(w), w->mapToGlobal(QPoint()),
-                                     Qt::NoButton, b, m);
-                    QApplication::sendEvent(w, &move);
-                }
-                QTest::mouseRelease(w, b, m, position_for(w));
-            }
-        }
-    }
+    void mouse_action() { mouse_gesture(pick(mouse_targets())); }
 
     // Hover over a stored point of the current curve and drag it, with or without Shift: the
     // stretch and shift paths are only reached this way.
@@ -254,27 +204,21 @@ private:
     void key_action() {
         const char* names[] = {"Memo1", "Memo_ambiguite2", "Memo_ambiguite"};
         auto* memo = window_->findChild<QPlainTextEdit*>(QString::fromLatin1(names[roll(0, 2)]));
-        static const Qt::Key keys[] = {Qt::Key_Up,        Qt::Key_Down,        Qt::Key_Left,
-                                       Qt::Key_Right,     Qt::Key_Home,        Qt::Key_End,
-                                       Qt::Key_PageUp,    Qt::Key_PageDown,    Qt::Key_Delete,
-                                       Qt::Key_Backspace, Qt::Key_Escape,      Qt::Key_Return,
-                                       Qt::Key_Space,     Qt::Key_A,           Qt::Key_Z,
-                                       Qt::Key_0,         Qt::Key_5,           Qt::Key_9,
-                                       Qt::Key_Period,    Qt::Key_BracketLeft, Qt::Key_BracketRight,
-                                       Qt::Key_Minus};
-        for (int k = roll(1, 6); k > 0; --k)
-            QTest::keyClick(memo, keys[roll(0, std::size(keys) - 1)], modifiers());
+        key_presses(memo, {Qt::Key_Up,        Qt::Key_Down,        Qt::Key_Left,
+                           Qt::Key_Right,     Qt::Key_Home,        Qt::Key_End,
+                           Qt::Key_PageUp,    Qt::Key_PageDown,    Qt::Key_Delete,
+                           Qt::Key_Backspace, Qt::Key_Escape,      Qt::Key_Return,
+                           Qt::Key_Space,     Qt::Key_A,           Qt::Key_Z,
+                           Qt::Key_0,         Qt::Key_5,           Qt::Key_9,
+                           Qt::Key_Period,    Qt::Key_BracketLeft, Qt::Key_BracketRight,
+                           Qt::Key_Minus});
     }
 
     void click_button() {
         // Every button of the page, its sheets and picture window, and the options window.
         QList<QAbstractButton*> buttons = window_->findChildren<QAbstractButton*>();
         if (buttons.isEmpty()) return;
-        QAbstractButton* b = buttons[roll(0, static_cast<int>(buttons.size()) - 1)];
-        if (chance(50))
-            b->click();
-        else
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, 2));
+        click(pick_of(buttons));
     }
 
     void trigger_menu_item() {
@@ -510,7 +454,6 @@ private:
         ASSERT_EQ(page_->cone_curve_image().size(), QSize(cone_image_width, cone_image_height));
     }
 
-    std::mt19937 rng_;
     QTemporaryDir dir_;
     shell::AppState state_;
     std::unique_ptr<QWidget> window_;
