@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "core/file_error.h"
+#include "core/windows_1252.h"
 
 namespace tessaline::contrast {
 
@@ -18,9 +19,7 @@ namespace {
 // Lines as bytes, all in UTF-8 or all in Windows-1252 (older files typed on Windows).
 QString decode(const QByteArray& bytes, bool utf8) {
     if (utf8) return QString::fromUtf8(bytes);
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid()) return cp1252.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return from_windows_1252(bytes);
 }
 
 bool valid_utf8(const QByteArray& bytes) {

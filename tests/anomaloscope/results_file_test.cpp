@@ -1,6 +1,8 @@
 #include "anomaloscope/results_file.h"
 
 #include <gtest/gtest.h>
+
+#include "core/windows_1252.h"
 #include <sys/resource.h>
 
 #include <QDir>
@@ -24,10 +26,13 @@ QByteArray read_all(const QString& path) {
 }  // namespace
 
 TEST(Windows1252, LatinAndWindowsCharactersMapOthersBecomeQuestionMarks) {
-    EXPECT_EQ(an::to_windows1252(QString::fromUtf8("aé€’Œ")), QByteArray("a\xE9\x80\x92\x8C"));
+    EXPECT_EQ(tessaline::to_windows_1252(QString::fromUtf8("aé€’Œ")),
+              QByteArray("a\xE9\x80\x92\x8C"));
+    EXPECT_EQ(tessaline::from_windows_1252(QByteArray("a\xE9\x80\x92\x8C")),
+              QString::fromUtf8("aé€’Œ"));
     // Outside the code page: a Latin Extended letter, a C1 control, an emoji (one "?" for its
     // two UTF-16 units).
-    EXPECT_EQ(an::to_windows1252(QString::fromUtf8("ā\u0081😀x")), QByteArray("???x"));
+    EXPECT_EQ(tessaline::to_windows_1252(QString::fromUtf8("ā\u0081😀x")), QByteArray("???x"));
 }
 
 TEST(ResultsFile, EmptyListsGiveExactlyTheTwoHeaders) {
