@@ -4,10 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "shell/splash_art.h"
 
 namespace tessaline::shell {
 
@@ -21,26 +22,6 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-QPixmap AboutBox::program_picture(int size) {
-    // Three overlapping discs in the primaries the cones answer to, mixed additively: the
-    // program's subject in one glance.
-    QPixmap picture(size, size);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    painter.setPen(Qt::NoPen);
-    const double r = size * 0.28;
-    const QPointF centres[] = {
-        {size * 0.5, size * 0.36}, {size * 0.36, size * 0.62}, {size * 0.64, size * 0.62}};
-    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
-    for (int i = 0; i < 3; ++i) {
-        painter.setBrush(colours[i]);
-        painter.drawEllipse(centres[i], r, r);
-    }
-    return picture;
-}
-
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("A propos"));
@@ -53,7 +34,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     panel->setFrameShadow(QFrame::Sunken);
 
     auto* picture = make_label(panel, "ProgramIcon", QString());
-    picture->setPixmap(program_picture(64));
+    picture->setPixmap(QPixmap::fromImage(application_icon())
+                           .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture->setFixedSize(64, 64);
 
     product_name_ = make_label(panel, "ProductName", QStringLiteral("TESSALINE"));

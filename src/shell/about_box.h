@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -18,9 +17,6 @@ public:
     QLabel* ProductName() const { return product_name_; }
     QLabel* Version() const { return version_; }
     QPushButton* OKButton() const { return ok_button_; }
-
-    // The program's picture, drawn rather than loaded so the box never depends on a data file.
-    static QPixmap program_picture(int size);
 
 private:
     QLabel* product_name_;
