@@ -17,4 +17,15 @@ inline int round_int(double x) {
     return static_cast<int>(round_half_even(x));
 }
 
+// Pixel coordinates and sizes are held within this far off any screen: models read from files
+// can give values near the 32-bit limits, which must not wrap round or overflow widget geometry.
+inline constexpr int farthest_pixel = 30000;
+
+// round_int of a pixel coordinate, held within -farthest_pixel..farthest_pixel; NaN gives 0.
+inline int round_to_pixel(double x) {
+    if (std::isnan(x)) return 0;
+    const double limit = farthest_pixel;
+    return round_int(x < -limit ? -limit : x > limit ? limit : x);
+}
+
 }  // namespace tessaline::colour

@@ -16,8 +16,6 @@ namespace {
 // threshold carries a tolerance far below the lists' 0.0001 resolution.
 constexpr double minimum_hue_difference = 0.005 + 1e-9;
 constexpr int key_length = 20;
-// Rows beyond this lie far outside any window yet stay safe for widget geometry.
-constexpr double farthest_row = 30000;
 
 // A number as the list writes it: decimal point, optional sign and exponent, surrounding
 // blanks allowed; infinities and NaN are not numbers here.
@@ -122,7 +120,7 @@ std::optional<AmbiguityMarks> ambiguity_marks(const QString& line, double global
     // Responses of a far-off curve come near the 32-bit limits; such a row lies off the page
     // anyway, and clamping it keeps the geometry arithmetic of the line from overflowing.
     const double row = (1 - g) * 300 + cone_image_top + (300.0 - rmax) * g - 5;
-    marks.horiz_top = colour::round_int(std::clamp(row, -farthest_row, farthest_row));
+    marks.horiz_top = colour::round_to_pixel(row);
     return marks;
 }
 

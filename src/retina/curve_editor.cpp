@@ -8,15 +8,7 @@
 namespace tessaline::retina {
 namespace {
 
-using colour::round_int;
-
 constexpr double grab_radius = 5.0;
-
-int clamp_coordinate(double v) {
-    const double limit = CurveEditor::coordinate_limit;
-    if (std::isnan(v)) return 0;
-    return round_int(std::clamp(v, -limit, limit));
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ bool CurveEditor::press_left(ConeModel& model, int x, int y, bool creation_mode)
     bool resort = false;
     if (!held_point_valid(model)) point_choisi_ = -1;
     if (point_choisi_ == -1 && creation_mode) {
-        model.add_point(cone_, {clamp_coordinate(x), clamp_coordinate(y)});
+        model.add_point(cone_, {colour::round_to_pixel(x), colour::round_to_pixel(y)});
         resort = true;  // also when the curve is full: the user sees the click was taken
     }
     clic_x_ = x;
@@ -97,7 +89,8 @@ bool CurveEditor::drag(ConeModel& model, int x, int y, ShiftState s) {
         // Taken before the held point moves, so the shift trails the mouse by one move.
         decalage_x_[c] = model.point(c, held).x - x_saisi_;
     }
-    if (!mode_etirement_) model.set_point(c, held, {clamp_coordinate(x), clamp_coordinate(y)});
+    if (!mode_etirement_)
+        model.set_point(c, held, {colour::round_to_pixel(x), colour::round_to_pixel(y)});
     return true;
 }
 
@@ -109,7 +102,8 @@ void CurveEditor::release(ConeModel& model) {
             const double f = facteur_etirement_[c];
             for (int i = 0; i < n; ++i) {
                 ConePoint p = model.point(c, i);
-                p.x = clamp_coordinate((double(p.x) - ancre_etirement_) * f + ancre_etirement_);
+                p.x =
+                    colour::round_to_pixel((double(p.x) - ancre_etirement_) * f + ancre_etirement_);
                 model.set_point(c, i, p);
             }
         }
@@ -122,7 +116,7 @@ void CurveEditor::release(ConeModel& model) {
         for (int i = 0; i < n; ++i) {
             if (i == point_choisi_ - 1) continue;
             ConePoint p = model.point(c, i);
-            p.x = clamp_coordinate(double(p.x) + decalage_x_[c]);
+            p.x = colour::round_to_pixel(double(p.x) + decalage_x_[c]);
             model.set_point(c, i, p);
         }
         decalage_x_[c] = 0;
@@ -141,14 +135,14 @@ std::vector<QPoint> CurveEditor::drawn_points(ConeModel& model, int c, double ga
         ConePoint p = model.point(c, i);
         int x;
         if (ancre_etirement_ != 0)
-            x = clamp_coordinate((double(p.x) - ancre_etirement_) * f + ancre_etirement_);
+            x = colour::round_to_pixel((double(p.x) - ancre_etirement_) * f + ancre_etirement_);
         else
-            x = clamp_coordinate(p.x * f) + (i + 1 == point_choisi_ ? 0 : decalage_x_[c]);
-        int y = clamp_coordinate(p.y * gain + (1.0 - gain) * cone_image_height);
+            x = colour::round_to_pixel(p.x * f) + (i + 1 == point_choisi_ ? 0 : decalage_x_[c]);
+        int y = colour::round_to_pixel(p.y * gain + (1.0 - gain) * cone_image_height);
         if (decalage_x_[c] != 0 && mode_translation_ && i + 1 == point_choisi_) {
             // The held point slides along the press height while the curve is shifted.
             y = clic_y_;
-            p.y = clamp_coordinate(clic_y_);
+            p.y = colour::round_to_pixel(clic_y_);
             model.set_point(c, i, p);
         }
         out.emplace_back(x, y);

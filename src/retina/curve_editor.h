@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "colour/rounding.h"
 #include "retina/cone_model.h"
 #include "retina/gains.h"
 
@@ -30,7 +31,7 @@ class CurveEditor {
 public:
     // Stored coordinates stay within this range however often a curve is stretched, so the
     // curve arithmetic can never overflow.
-    static constexpr int coordinate_limit = 30000;
+    static constexpr int coordinate_limit = colour::farthest_pixel;
 
     int cone() const { return cone_; }
     // Chooses the curve to edit (0..2); anything else is ignored. Forgets the hovered point,

@@ -11,15 +11,6 @@ namespace tessaline::retina {
 
 namespace {
 
-// Pixel sizes and rows beyond this lie far outside any picture or window; a model read from a
-// file can give variabilities near the 32-bit limits, which must not wrap round or overflow
-// the geometry arithmetic of the bars and dots.
-constexpr double farthest_pixel = 30000;
-
-int pixel_of(double v) {
-    return colour::round_int(std::clamp(v, -farthest_pixel, farthest_pixel));
-}
-
 struct Sample {
     std::array<double, 3> cone{};
     std::array<double, 3> voie{};
@@ -61,7 +52,7 @@ VariabilityTable trace_courbe_redondance(const ConeModel& model, const Gains& ga
 }
 
 int correlation_bar_height(double d) {
-    return pixel_of(15 * d);
+    return colour::round_to_pixel(15 * d);
 }
 
 QString cone_total_text(double s_cone) {
@@ -77,7 +68,8 @@ bool correlation_panel_visible(int window_left, int spectrum_left, int spectrum_
 }
 
 DotRows variability_dot_rows(int picture_height, double scale, double s) {
-    return {picture_height - pixel_of(scale * s), picture_height - pixel_of(scale * s + 5)};
+    return {picture_height - colour::round_to_pixel(scale * s),
+            picture_height - colour::round_to_pixel(scale * s + 5)};
 }
 
 QString VariabilityScale::label_text() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "colour/hsl.h"
@@ -17,6 +18,13 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     } cases[] = {{2.5, 2},   {3.5, 4},     {12.5, 12},   {-2.5, -2},
                  {-3.5, -4}, {0.49999, 0}, {400.6, 401}, {-0.5, 0}};
     for (const auto& c : cases) EXPECT_EQ(round_half_even(c.x), c.expected) << c.x;
+}
+
+TEST(Rounding, PixelCoordinatesStayFarButSafe) {
+    EXPECT_EQ(round_to_pixel(12.5), 12);
+    EXPECT_EQ(round_to_pixel(-2.0e9), -farthest_pixel);
+    EXPECT_EQ(round_to_pixel(1.0e300), farthest_pixel);
+    EXPECT_EQ(round_to_pixel(std::nan("")), 0);
 }
 
 TEST(Hsl, KnownColours) {
