@@ -40,7 +40,7 @@ struct PageFixture {
         page.lec_cones(model);
     }
     QTemporaryDir dir;
-    shell::AppState state;
+    core::AppState state;
     QWidget window;
     RetinaPage page;
 };

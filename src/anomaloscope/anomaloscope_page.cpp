@@ -26,7 +26,7 @@
 #include "colour/rounding.h"
 #include "contrast/random_colour_dialog.h"
 #include "core/file_error.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "ui/container_drag.h"
 
 namespace tessaline::anomaloscope {
@@ -126,7 +126,7 @@ QString default_save_dialog(QWidget* parent, const QString& title, const QString
 
 }  // namespace
 
-AnomaloscopePage::AnomaloscopePage(shell::AppState& state, ColourEditor& editor,
+AnomaloscopePage::AnomaloscopePage(core::AppState& state, ColourEditor& editor,
                                    contrast::RandomColourDialog& random_dialog, QWidget* parent)
     : QWidget(parent),
       state_(state),

@@ -19,7 +19,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-namespace tessaline::shell {
+namespace tessaline::core {
 class AppState;
 }
 namespace tessaline::contrast {
@@ -45,7 +45,7 @@ public:
     // parent window, title, starting folder; the chosen path, empty when cancelled
     using SaveDialogHook = std::function<QString(QWidget*, const QString&, const QString&)>;
 
-    AnomaloscopePage(shell::AppState& state, ColourEditor& editor,
+    AnomaloscopePage(core::AppState& state, ColourEditor& editor,
                      contrast::RandomColourDialog& random_dialog, QWidget* parent = nullptr);
     ~AnomaloscopePage() override;
 
@@ -123,7 +123,7 @@ private:
     void target_chosen(const QString& cible);
     void show_error(const QString& title, const QString& text);
 
-    shell::AppState& state_;
+    core::AppState& state_;
     QPointer<ColourEditor> editor_;
     contrast::RandomColourDialog& random_dialog_;
 

@@ -7,7 +7,7 @@
 
 #include "anomaloscope/inverted_bar.h"
 #include "colour/hsl.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "ui/container_drag.h"
 
 namespace tessaline::anomaloscope {
@@ -26,7 +26,7 @@ QToolButton* make_button(QWidget* parent, const char* name, const QString& text,
 
 }  // namespace
 
-ColourEditor::ColourEditor(shell::AppState& state, QWidget* parent)
+ColourEditor::ColourEditor(core::AppState& state, QWidget* parent)
     : QGroupBox(parent), state_(state) {
     setObjectName(QStringLiteral("Couleur_a_retrouver"));
     setTitle(QStringLiteral("Couleur"));

@@ -10,7 +10,7 @@ class QLabel;
 class QScrollBar;
 class QToolButton;
 
-namespace tessaline::shell {
+namespace tessaline::core {
 class AppState;
 }
 
@@ -27,7 +27,7 @@ class ColourEditor : public QGroupBox {
 public:
     enum class Mode { rvb, hsl };
 
-    explicit ColourEditor(shell::AppState& state, QWidget* parent = nullptr);
+    explicit ColourEditor(core::AppState& state, QWidget* parent = nullptr);
 
     Mode mode() const { return mode_; }
     // "RVB" or "HSL", the names the interface uses.
@@ -80,7 +80,7 @@ private:
     void show_values();
     void put_bars(colour::ColourValue c, bool by_difference);
 
-    shell::AppState& state_;
+    core::AppState& state_;
     Mode mode_ = Mode::rvb;
     colour::ColourValue couleur_editee_ = 0;
     QPointer<QObject> source_owner_;

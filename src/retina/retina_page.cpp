@@ -71,7 +71,7 @@ QString file_dialog_filter(const QString& initial) {
 
 }  // namespace
 
-RetinaPage::RetinaPage(shell::AppState& state, QWidget* main_window, QWidget* parent)
+RetinaPage::RetinaPage(core::AppState& state, QWidget* main_window, QWidget* parent)
     : QWidget(parent), state_(state), main_window_(main_window) {
     setObjectName(QStringLiteral("page_retine"));
     setMouseTracking(true);

@@ -14,7 +14,7 @@
 #include "retina/image_views.h"
 #include "retina/response_table.h"
 #include "retina/variability.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 class QAction;
 class QEvent;
@@ -40,7 +40,7 @@ class ShapeWidget;
 // computations live in the retina models.
 class RetinaPage : public QWidget {
 public:
-    RetinaPage(shell::AppState& state, QWidget* main_window, QWidget* parent = nullptr);
+    RetinaPage(core::AppState& state, QWidget* main_window, QWidget* parent = nullptr);
     ~RetinaPage() override;
 
     // Start-up, in the shell's order.
@@ -173,7 +173,7 @@ private:
     // (which has then been reported).
     std::optional<QImage> ask_and_read_bmp(const QString& title, const QString& initial);
 
-    shell::AppState& state_;
+    core::AppState& state_;
     QWidget* main_window_;
     ConeModel model_;
     CurveEditor editor_;

@@ -24,7 +24,7 @@
 #include "retina/image_view.h"
 #include "retina/pathways.h"
 #include "retina/retina_page.h"
-#include "shell/image_drag.h"
+#include "core/image_drag.h"
 #include "retina/shape_widget.h"
 #include "ui/container_drag.h"
 
@@ -130,7 +130,7 @@ void RetinaPage::panelMouseMove(int x, int) {
 }
 
 void RetinaPage::deplace_panel(int x) {
-    Panel_correlation->move(shell::deplace_panel(Panel_correlation->x(),
+    Panel_correlation->move(core::deplace_panel(Panel_correlation->x(),
                                                  Panel_correlation->width(), x,
                                                  state_.drag.drag_start_x,
                                                  pathway_image_->x() + pathway_image_->width()),

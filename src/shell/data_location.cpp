@@ -25,4 +25,12 @@ QString choose_data_folder(const QString& working_directory, const QStringList& 
     return working_directory;
 }
 
+QString data_folder_from(const QString& working_directory, QChar separator) {
+    QString folder = working_directory + separator;
+    const QString doubled = QString(separator) + separator;
+    const qsizetype at = folder.indexOf(doubled);
+    if (at >= 0) folder.remove(at, 1);
+    return folder;
+}
+
 }  // namespace tessaline::shell

@@ -4,6 +4,10 @@
 
 namespace tessaline::shell {
 
+// data_folder from the working directory: append one separator, then drop the first doubled
+// separator, so that a root directory gives a single one ("/" stays "/", "/home/x" -> "/home/x/").
+QString data_folder_from(const QString& working_directory, QChar separator = QLatin1Char('/'));
+
 // Files whose presence marks a folder as holding the program's default data.
 QStringList default_data_files();
 

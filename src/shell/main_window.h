@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/splash_window.h"
 
 class QTabWidget;
@@ -51,7 +51,7 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
+    core::AppState& state() { return state_; }
     QTabWidget* notebook() const { return notebook_; }
     MainMenu& main_menu() const { return *menu_; }
     NotebookMenus& notebook_menus() const { return *notebook_menus_; }
@@ -98,7 +98,7 @@ private:
     void FormClose();
     void FormKeyDown(int key);
 
-    AppState state_;
+    core::AppState state_;
     MainMenu* menu_ = nullptr;
     NotebookMenus* notebook_menus_ = nullptr;
     QTabWidget* notebook_ = nullptr;

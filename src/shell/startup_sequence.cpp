@@ -9,6 +9,7 @@
 #include "contrast/random_colour_dialog.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/retina_page.h"
+#include "shell/data_location.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 

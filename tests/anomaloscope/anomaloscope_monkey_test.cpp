@@ -24,7 +24,7 @@
 #include "anomaloscope/patch_view.h"
 #include "contrast/random_colour_dialog.h"
 #include "contrast/random_colour_model.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "support/monkey_input.h"
 #include "support/test_paths.h"
 
@@ -324,7 +324,7 @@ private:
     }
 
     QTemporaryDir dir_;
-    tessaline::shell::AppState state_;
+    tessaline::core::AppState state_;
     std::unique_ptr<QWidget> window_;
     tessaline::contrast::RandomColourDialog* dialog_ = nullptr;
     an::ColourEditor* editor_ = nullptr;

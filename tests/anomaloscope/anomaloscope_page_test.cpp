@@ -21,7 +21,7 @@
 #include "anomaloscope/results_file.h"
 #include "colour/hsl.h"
 #include "contrast/random_colour_dialog.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace an = tessaline::anomaloscope;
 using tessaline::colour::colour_value;
@@ -34,7 +34,7 @@ constexpr ColourValue silver = colour_value(192, 192, 192);
 
 // The page as the main window builds it at start-up, with every dialog replaced by a recorder.
 struct PageFixture : ::testing::Test {
-    tessaline::shell::AppState state;
+    tessaline::core::AppState state;
     tessaline::contrast::RandomColourDialog dialog;
     an::ColourEditor editor{state};
     an::AnomaloscopePage page{state, editor, dialog};

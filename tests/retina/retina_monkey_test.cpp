@@ -455,7 +455,7 @@ private:
     }
 
     QTemporaryDir dir_;
-    shell::AppState state_;
+    core::AppState state_;
     std::unique_ptr<QWidget> window_;
     ConeSheetOptionsWindow* options_ = nullptr;
     RetinaPage* page_ = nullptr;
@@ -515,7 +515,7 @@ TEST(RetinaMonkeyRegression, AnExtremeAmbiguityLineKeepsTheReadingLineDraggable)
     ASSERT_TRUE(marks && marks->horiz_top);
     EXPECT_EQ(*marks->horiz_top, -30000);
 
-    shell::AppState state;
+    core::AppState state;
     QWidget window;
     window.resize(1050, 747);
     auto* page = new RetinaPage(state, &window, &window);

@@ -106,7 +106,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    shell::AppState state;
+    core::AppState state;
     std::unique_ptr<QWidget> window;
     RetinaPage* page = nullptr;
     QStringList errors;

@@ -2,7 +2,7 @@
 #include <QPoint>
 #include <QSize>
 
-namespace tessaline::shell {
+namespace tessaline::core {
 
 // New top-left of a picture dragged inside the main window (window size `window`): the mouse
 // is at `mouse` in the picture's coordinates and was pressed at `press`. Each coordinate is
@@ -15,4 +15,4 @@ QPoint deplace_image(QPoint top_left, QSize picture, QSize window, QPoint mouse,
 // left stays right of 20 and its right edge left of the pathway image's right edge + 40.
 int deplace_panel(int left, int width, int mouse_x, int press_x, int pathway_right);
 
-}  // namespace tessaline::shell
+}  // namespace tessaline::core

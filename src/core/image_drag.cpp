@@ -1,6 +1,6 @@
-#include "shell/image_drag.h"
+#include "core/image_drag.h"
 
-namespace tessaline::shell {
+namespace tessaline::core {
 
 QPoint deplace_image(QPoint top_left, QSize picture, QSize window, QPoint mouse, QPoint press) {
     QPoint result = top_left;
@@ -17,4 +17,4 @@ int deplace_panel(int left, int width, int mouse_x, int press_x, int pathway_rig
     return left;
 }
 
-}  // namespace tessaline::shell
+}  // namespace tessaline::core

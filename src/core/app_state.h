@@ -2,7 +2,7 @@
 #include <QString>
 #include <random>
 
-namespace tessaline::shell {
+namespace tessaline::core {
 
 // Mouse position of the press that started a drag, in the pressed control's own coordinates.
 // One drag happens at a time, so every draggable item of every page shares this state.
@@ -36,8 +36,4 @@ private:
     std::mt19937 rng_{5489u};
 };
 
-// data_folder from the working directory: append one separator, then drop the first doubled
-// separator, so that a root directory gives a single one ("/" stays "/", "/home/x" -> "/home/x/").
-QString data_folder_from(const QString& working_directory, QChar separator = QLatin1Char('/'));
-
-}  // namespace tessaline::shell
+}  // namespace tessaline::core
