@@ -40,7 +40,11 @@ void MainWindow::Timer_debutTimer() {
     for (const char* bar : {"ScrollBar2", "ScrollBar3"})
         if (auto* w = options_window_->findChild<QWidget*>(bar)) w->setEnabled(false);
 
-    connect(splash_, &SplashWindow::dismissed, this, &MainWindow::affiche_fiche1);
+    // Queued: the splash's click or timer handler returns before the sequence resumes, so a
+    // message box opened by the rest of the sequence never runs inside a handler of the splash,
+    // which is released while the box may still be open.
+    connect(splash_, &SplashWindow::dismissed, this, &MainWindow::affiche_fiche1,
+            Qt::QueuedConnection);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     splash_->move(screen.x() + (screen.width() - splash_->width()) / 2,
                   screen.y() + (screen.height() - splash_->height()) / 2);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +23,20 @@
 namespace tessaline::shell {
 namespace {
 
+// The splash hands over through a queued call: let the event loop run until the start-up
+// sequence has ended (a few milliseconds; the cap only keeps a broken build from hanging).
+bool finish_startup(MainWindow& window) {
+    for (int i = 0; i < 500 && !window.startup_complete(); ++i) QTest::qWait(5);
+    return window.startup_complete();
+}
+
+// Copies the shipped data into `folder`, leaving out `left_out`.
+void copy_data_without(const QString& folder, const QString& left_out) {
+    const QDir data(test::data_dir());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (name != left_out) QFile::copy(data.filePath(name), QDir(folder).filePath(name));
+}
+
 // Runs the whole start-up sequence in the shipped data folder, dismissing the splash at once.
 class StartedWindow : public ::testing::Test {
 protected:
@@ -30,6 +47,7 @@ protected:
         window_->Timer_debutTimer();
         ASSERT_TRUE(window_->splash());
         window_->splash()->affiche_fiche1();
+        ASSERT_TRUE(finish_startup(*window_));
     }
     void TearDown() override {
         window_.reset();
@@ -174,6 +192,7 @@ TEST(StartUp, AMissingConeModelIsReportedOnceTheSplashHasClosed) {
         window.Timer_debutTimer();
         EXPECT_TRUE(window.splash()->isVisible());
         window.splash()->affiche_fiche1();
+        ASSERT_TRUE(finish_startup(window));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QStringLiteral("trois_reels2.con")))
             << qPrintable(messages[0]);
@@ -183,6 +202,47 @@ TEST(StartUp, AMissingConeModelIsReportedOnceTheSplashHasClosed) {
         EXPECT_EQ(messages.size(), 1);
     }
     QDir::setCurrent(previous);
+}
+
+// A click on the splash used to run the rest of the sequence, message box included, inside the
+// splash's own mouse handler; the splash was released while the box was open and the handler
+// then touched freed memory. Here the real box stays open until the splash has been destroyed.
+TEST(StartUp, TheConeModelMessageOutlivesTheSplash) {
+    const QString previous = QDir::currentPath();
+    for (const bool damaged : {false, true}) {
+        QTemporaryDir folder;
+        copy_data_without(folder.path(), QStringLiteral("trois_reels2.con"));
+        if (damaged) {
+            QFile model(QDir(folder.path()).filePath(QStringLiteral("trois_reels2.con")));
+            ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+            model.write("not a cone model\r\n");
+        }
+        QDir::setCurrent(folder.path());
+        {
+            MainWindow window;
+            window.Timer_detruit_form3.setInterval(10);
+            window.show();
+            window.Timer_debutTimer();
+            QPointer<SplashWindow> splash = window.splash();
+            int boxes_closed = 0;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box || splash) return;
+                EXPECT_TRUE(box->inherits("QMessageBox"));
+                ++boxes_closed;
+                box->close();
+            });
+            closer.start(5);
+            auto* picture = splash->findChild<QWidget*>(QStringLiteral("Image1"));
+            ASSERT_TRUE(picture);
+            QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(300, 200));
+            EXPECT_TRUE(finish_startup(window)) << "damaged " << damaged;
+            EXPECT_EQ(boxes_closed, 1) << "damaged " << damaged;
+            EXPECT_FALSE(splash);
+        }
+        QDir::setCurrent(previous);
+    }
 }
 
 TEST_F(StartedWindow, EscapeAnywhereInTheWindowClosesTheCursorLabel) {

@@ -10,18 +10,19 @@ fi
 shift
 binary=$1 data=$2 work=$3
 
+fail() { echo "smoke: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
+# Polls for a window title, 100 ms at a time, up to 60 s (sanitized builds start slowly).
+wait_for_window() {
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 run_under_x() {
-    fail() { echo "smoke: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
-    # Polls for a window title, 100 ms at a time, up to 60 s (sanitized builds start slowly).
-    wait_for_window() {
-        for _ in $(seq 600); do
-            id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-            [ -n "$id" ] && { echo "$id"; return 0; }
-            kill -0 "$pid" 2>/dev/null || return 1
-            sleep 0.1
-        done
-        return 1
-    }
     cd "$data"
     "$binary" >"$work/stdout.txt" 2>"$work/stderr.txt" &
     pid=$!
@@ -56,4 +57,29 @@ run_under_x() {
     [ "$status" -eq 0 ] || { cat "$work/stderr.txt" >&2; fail "the program exited with status $status"; }
     echo "smoke: started, splash dismissed, main window drawn ($colours colours), pages switched, closed cleanly"
 }
+
+# Started where the default cone model is missing, the program reports it once the splash has
+# gone; the box stays open past the moment the splash is released, then OK is pressed.
+run_without_cone_model() {
+    local folder="$work/without_model"
+    rm -rf "$folder" && mkdir -p "$folder"
+    find "$data" -maxdepth 1 -type f ! -name trois_reels2.con -exec cp {} "$folder" \;
+    cd "$folder"
+    "$binary" >"$work/stdout_without_model.txt" 2>"$work/stderr_without_model.txt" &
+    pid=$!
+    splash=$(wait_for_window '^Tessaline$') || fail "the splash never appeared (model missing)"
+    xdotool mousemove --window "$splash" 300 200 click 1
+    sleep 2  # the splash is released one second after it closes
+    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr_without_model.txt" >&2; fail "the program ended with the cone model message open"; }
+    xdotool key Return
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr_without_model.txt" >&2; fail "the program ended when the cone model message was closed"; }
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/stderr_without_model.txt" >&2; fail "the program exited with status $status (model missing)"; }
+    echo "smoke: without the cone model, the message was shown and closed, and the program went on"
+}
+
 run_under_x
+run_without_cone_model
