@@ -4,9 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
