@@ -2,19 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 #include <cstdint>
 #include <string>
 
+#include "canvas/picture_limits.h"
 #include "core/file_error.h"
 
 namespace tessaline::canvas {
 
 namespace {
 
-constexpr std::uint64_t max_pixels = 100'000'000;
-// Files beyond this are not read into memory at all.
-constexpr qint64 max_file_bytes = 512LL * 1024 * 1024;
 constexpr std::uint32_t file_header_size = 14;
 
 std::uint32_t u16(const QByteArray& b, qsizetype at) {
@@ -26,6 +25,39 @@ std::uint32_t u32(const QByteArray& b, qsizetype at) {
 
 [[noreturn]] void fail(const QString& file, const std::string& problem) {
     throw FileError(file.toStdString(), problem);
+}
+
+// Qt's RLE decoder fills whatever a cut stream leaves out with black. Walking the codes the
+// way Qt reads them, the stream must reach its end-of-bitmap code (00 01), or end every row,
+// before the file ends.
+bool rle_stream_complete(const QByteArray& b, std::uint64_t at, std::int64_t height,
+                         bool four_bits) {
+    const auto size = static_cast<std::uint64_t>(b.size());
+    std::int64_t rows_ended = 0;
+    while (at + 2 <= size) {
+        const auto count = static_cast<std::uint8_t>(b[static_cast<qsizetype>(at)]);
+        const auto code = static_cast<std::uint8_t>(b[static_cast<qsizetype>(at + 1)]);
+        at += 2;
+        if (count != 0) continue;  // a run of one value
+        switch (code) {
+            case 0:  // end of row
+                if (++rows_ended >= height) return true;
+                break;
+            case 1:  // end of bitmap
+                return true;
+            case 2:  // move right and down
+                if (at + 2 > size) return false;
+                rows_ended += static_cast<std::uint8_t>(b[static_cast<qsizetype>(at + 1)]);
+                if (rows_ended >= height) return true;
+                at += 2;
+                break;
+            default: {  // `code` pixels stored as they are, padded to a 16-bit boundary
+                const std::uint64_t bytes = four_bits ? (code + 1u) / 2 : code;
+                at += bytes + (bytes & 1);
+            }
+        }
+    }
+    return false;
 }
 
 // Qt's own reader accepts a file cut short and fills what is missing, so the header and the
@@ -59,7 +91,8 @@ void check_bmp(const QByteArray& b, const QString& file) {
     }
     if (height < 0) height = -height;  // rows stored top-down
     if (width <= 0 || height <= 0) fail(file, "les dimensions de l'image sont invalides");
-    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > max_pixels) {
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) >
+        max_picture_pixels) {
         fail(file, "l'image est trop grande pour être chargée (" + std::to_string(width) + " × " +
                        std::to_string(height) + " pixels)");
     }
@@ -86,6 +119,11 @@ void check_bmp(const QByteArray& b, const QString& file) {
         if (image_size != 0 && offset + static_cast<std::uint64_t>(image_size) > size) {
             fail(file, truncated);
         }
+        if (!rle_stream_complete(b, offset, height, compression == 2)) {
+            fail(file,
+                 "le fichier BMP est endommagé (les pixels compressés s'arrêtent avant "
+                 "leur code de fin)");
+        }
         return;
     }
     const std::uint64_t row_bytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
@@ -107,8 +145,9 @@ QImage read_bmp(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) fail(file, "fichier introuvable");
     if (info.isDir()) fail(file, "ce nom désigne un dossier, pas un fichier");
-    if (info.size() > max_file_bytes)
+    if (info.size() > max_picture_file_bytes) {
         fail(file, "le fichier est trop volumineux pour être une image");
+    }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         fail(file, "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
@@ -118,6 +157,15 @@ QImage read_bmp(const QString& file) {
         fail(file, "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
     }
     check_bmp(bytes, file);
+    // Qt refuses pictures over its own allocation limit (128 MB by default), well below ours:
+    // raised once to what our largest picture needs as 32-bit pixels.
+    static const bool qt_limit_raised = [] {
+        constexpr std::uint64_t megabyte = 1024 * 1024;
+        QImageReader::setAllocationLimit(
+            static_cast<int>((max_picture_pixels * 4 + megabyte - 1) / megabyte));
+        return true;
+    }();
+    (void)qt_limit_raised;
     QImage image;
     if (!image.loadFromData(bytes, "BMP") || image.isNull()) {
         fail(file, "le fichier BMP est endommagé");

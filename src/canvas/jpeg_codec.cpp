@@ -19,17 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/picture_limits.h"
 #include "core/file_error.h"
 
 namespace tessaline::canvas {
 
 namespace {
-
-// Pictures larger than this are refused rather than risking an allocation of gigabytes for a
-// damaged or hostile header (the program's pictures are a few megapixels at most).
-constexpr std::uint64_t max_pixels = 100'000'000;
-// Files beyond this are not read into memory at all.
-constexpr qint64 max_file_bytes = 512LL * 1024 * 1024;
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 // Format_RGB32 pixels are 0xffRRGGBB words, so B, G, R, A bytes in memory.
@@ -41,9 +36,9 @@ constexpr J_COLOR_SPACE rgb32_input_space = JCS_EXT_XRGB;
 #endif
 
 // libjpeg reports fatal errors through error_exit, which must not return: we jump back to
-// the frame that called setjmp, which destroys the codec and reports the failure. A
-// premature end of data is only a warning for libjpeg (it pads with an end marker and shows
-// a grey bottom), but for us a truncated picture is a damaged file.
+// the frame that called setjmp, which destroys the codec and reports the failure. Corrupt or
+// missing data is only a warning for libjpeg (it carries on and shows grey or scrambled
+// blocks), but for us such a picture is a damaged file: the first of those warnings fails.
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
@@ -59,8 +54,15 @@ extern "C" void fail_with_message(j_common_ptr cinfo) {
 }
 
 extern "C" void on_message(j_common_ptr cinfo, int level) {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) fail_with_message(cinfo);
-    // Other warnings (stray bytes before a marker and the like) leave a usable picture.
+    if (level >= 0) return;  // trace messages
+    switch (cinfo->err->msg_code) {
+        // Unknown revision or colour-transform codes in the headers leave every pixel intact.
+        case JWRN_JFIF_MAJOR:
+        case JWRN_ADOBE_XFORM:
+            return;
+        default:
+            fail_with_message(cinfo);
+    }
 }
 
 extern "C" void stay_silent(j_common_ptr) {}
@@ -74,7 +76,7 @@ void install(ErrorManager& err) {
     err.text[0] = '\0';
 }
 
-enum class Outcome { decoded, codec_error, too_large };
+enum class Outcome { decoded, codec_error, too_large, too_short };
 
 // Everything the decoder touches lives here, in the caller's frame, so nothing is left in an
 // indeterminate state when libjpeg jumps back out of a failure.
@@ -101,6 +103,22 @@ void convert_cmyk_row(const JSAMPLE* in, QRgb* out, JDIMENSION width, bool inver
     }
 }
 
+// A sequential Huffman scan codes every block of its components with at least two bits (a DC
+// code and an AC code, each one bit at the shortest), so a file holding fewer bits than that
+// after its header is cut or lies about its size: it is refused before the picture is
+// allocated. Progressive and arithmetic-coded files can legitimately be far smaller.
+bool holds_its_blocks(const jpeg_decompress_struct& info) {
+    if (info.progressive_mode || info.arith_code || info.comps_in_scan != info.num_components) {
+        return true;
+    }
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        blocks +=
+            std::uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    }
+    return std::uint64_t{info.src->bytes_in_buffer} * 8 >= blocks * 2;
+}
+
 Outcome run_decode(DecodeJob& job) {
     job.info.err = &job.err.pub;
     install(job.err);
@@ -113,9 +131,13 @@ Outcome run_decode(DecodeJob& job) {
     jpeg_read_header(&job.info, TRUE);
     job.width = job.info.image_width;
     job.height = job.info.image_height;
-    if (job.width * job.height > max_pixels) {
+    if (job.width * job.height > max_picture_pixels) {
         jpeg_destroy_decompress(&job.info);
         return Outcome::too_large;
+    }
+    if (!holds_its_blocks(job.info)) {
+        jpeg_destroy_decompress(&job.info);
+        return Outcome::too_short;
     }
     const bool cmyk =
         job.info.jpeg_color_space == JCS_CMYK || job.info.jpeg_color_space == JCS_YCCK;
@@ -157,6 +179,16 @@ std::string codec_problem(const ErrorManager& err) {
         case JWRN_JPEG_EOF:
         case JERR_INPUT_EOF:
             return "le fichier JPEG est tronqué";
+        case JWRN_HIT_MARKER:
+            return "le fichier JPEG est endommagé (les données de l'image s'arrêtent avant la fin)";
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_ARITH_BAD_CODE:
+            return "le fichier JPEG est endommagé (code invalide dans les données de l'image)";
+        case JWRN_EXTRANEOUS_DATA:
+            return "le fichier JPEG est endommagé (octets en trop dans les données de l'image)";
+        case JWRN_MUST_RESYNC:
+            return "le fichier JPEG est endommagé (marqueur inattendu dans les données de "
+                   "l'image)";
         case JERR_BAD_PRECISION:
         case JERR_NOT_COMPILED:
         case JERR_CONVERSION_NOTIMPL:
@@ -268,6 +300,12 @@ QImage decode_jpeg(const QByteArray& bytes, const QString& name_for_messages) {
                             "l'image est trop grande pour être chargée (" +
                                 std::to_string(job->width) + " × " + std::to_string(job->height) +
                                 " pixels)");
+        case Outcome::too_short:
+            throw FileError(file_text(name_for_messages),
+                            "le fichier JPEG est endommagé (ses données sont bien trop courtes "
+                            "pour une image de " +
+                                std::to_string(job->width) + " × " + std::to_string(job->height) +
+                                " pixels)");
         case Outcome::codec_error:
             break;
     }
@@ -278,7 +316,7 @@ QImage decode_jpeg(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) throw FileError(file_text(file), "fichier introuvable");
     if (info.isDir()) throw FileError(file_text(file), "ce nom désigne un dossier, pas un fichier");
-    if (info.size() > max_file_bytes) {
+    if (info.size() > max_picture_file_bytes) {
         throw FileError(file_text(file), "le fichier est trop volumineux pour être une image");
     }
     QFile in(file);

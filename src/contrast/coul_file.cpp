@@ -40,15 +40,16 @@ RandomColourModel read_coul_file(const QString& file) {
         fail(file, QStringLiteral("impossible d'ouvrir ce fichier (%1).").arg(f.errorString()));
     }
 
+    // A UTF-8 byte-order mark is skipped first, so that it does not count against the limit.
+    if (f.peek(3) == "\xEF\xBB\xBF") f.skip(3);
     // Only six short lines matter, so a huge file is never read whole: six maximal lines with
     // their CR LF are enough to see whether any of them is too long.
     constexpr int lines = RandomColourModel::bound_count;
     const qint64 limit = qint64(lines) * (coul_max_line_length + 2);
-    QByteArray bytes = f.read(limit);
+    const QByteArray bytes = f.read(limit);
     if (f.error() != QFileDevice::NoError)
         fail(file, QStringLiteral("erreur de lecture (%1).").arg(f.errorString()));
     const bool more_in_file = !f.atEnd();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 
     std::array<QByteArray, lines> raw;
     qsizetype pos = 0;

@@ -88,6 +88,15 @@ TEST_F(CoulFile, ReadsLineEndingsEncodingsAndShortFiles) {
     }
 }
 
+TEST_F(CoulFile, ByteOrderMarkDoesNotCountAgainstTheLineLimit) {
+    QByteArray bytes = "\xEF\xBB\xBF";
+    for (char digit = '1'; digit <= '6'; ++digit)
+        bytes += QByteArray(coul_max_line_length, digit) + "\r\n";
+    const RandomColourModel m = read_coul_file(write_bytes(QStringLiteral("bom.coul"), bytes));
+    EXPECT_EQ(m.text(B::h_min), QString(coul_max_line_length, QLatin1Char('1')));
+    EXPECT_EQ(m.text(B::l_max), QString(coul_max_line_length, QLatin1Char('6')));
+}
+
 TEST_F(CoulFile, FixturesFromOtherMachinesRead) {
     // Typed with a Windows-1252 editor: é and è are single bytes.
     const RandomColourModel accents = read_coul_file(fixture("windows1252.coul"));
