@@ -71,6 +71,25 @@ TEST(ConFile, EmptyModelIsTwelveBytesOfZerosAndTrailingBytesAreIgnored) {
     EXPECT_EQ(m.point(0, 0), (ConePoint{5, 6}));
 }
 
+TEST(ConFile, FullModelIsReadWholeDespiteTrailingBytes) {
+    // Three curves of 100 points are the most the reader takes in: its read limit must hold
+    // all of them, and nothing after them.
+    ConeModel full;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<ConePoint> points;
+        for (int i = 0; i < ConeModel::max_points; ++i) points.push_back({i, c * 100 + i});
+        full.set_points(c, points);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plein.con"));
+    write_con_file(full, path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(64, '\x7f'));
+    f.close();
+    EXPECT_EQ(read_con_file(path), full);
+}
+
 TEST(ConFile, BadFilesAreRejectedAndLeaveTheModelAlone) {
     struct Case {
         const char* name;
