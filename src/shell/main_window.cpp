@@ -25,6 +25,7 @@
 #include "shell/notebook.h"
 #include "shell/notebook_menus.h"
 #include "shell/page_menu_rows.h"
+#include "shell/qt_translations.h"
 #include "shell/splash_art.h"
 #include "shell/splash_window.h"
 
@@ -46,6 +47,7 @@ MainWindow::MainWindow() {
     setWindowIcon(QIcon(QPixmap::fromImage(application_icon())));
     resize(design_width, design_height);
     setWindowOpacity(0);
+    use_qt_translations(state_.langue_courante);
 
     menu_ = new MainMenu(menuBar(), this);
     notebook_menus_ = new NotebookMenus(this);

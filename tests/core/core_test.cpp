@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "core/app_state.h"
 #include "core/image_drag.h"
+#include "core/system_error_text.h"
 
 namespace tessaline::core {
 namespace {
@@ -45,6 +49,20 @@ TEST(Random, StaysInRange) {
         ASSERT_LT(r, 7);
     }
     EXPECT_EQ(state.random(0), 0);
+}
+
+// What the system says of a missing file or of a folder opened for writing reaches the user in
+// French; a text the table does not know passes through untouched.
+TEST(SystemErrorText, QuotesFileErrorsInFrench) {
+    QTemporaryDir folder;
+    QFile missing(folder.filePath(QStringLiteral("absent.con")));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(french_system_error(missing), QStringLiteral("fichier ou dossier introuvable"));
+    QFile directory(folder.path());
+    ASSERT_FALSE(directory.open(QIODevice::WriteOnly));
+    EXPECT_EQ(french_system_error(directory), QStringLiteral("c'est un dossier"));
+    EXPECT_EQ(french_system_error(QStringLiteral("déjà en français")),
+              QStringLiteral("déjà en français"));
 }
 
 }  // namespace

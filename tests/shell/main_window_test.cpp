@@ -4,9 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +23,7 @@
 #include "shell/notebook.h"
 #include "shell/notebook_menus.h"
 #include "shell/page_menu_rows.h"
+#include "shell/qt_translations.h"
 #include "shell/splash_window.h"
 #include "support/test_paths.h"
 
@@ -146,6 +153,67 @@ TEST_F(StartedWindow, ClosingAsksOnlyWhileAnomaloscopeResultsAreUnsaved) {
     answer = true;
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(questions, 2);
+}
+
+// Qt's standard dialogs speak the program's language: the save dialog, its overwrite question
+// and the unsaved-results question, each a real modal box that a timer answers.
+TEST_F(StartedWindow, StandardDialogsSpeakFrench) {
+    anomaloscope::AnomaloscopePage& page = window_->anomaloscope_page();
+    QTemporaryDir folder;
+    QFile existing(QDir(folder.path()).filePath(QStringLiteral("ancien.resultats")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    window_->state().data_folder = folder.path();
+    page.BitBtn3Click();  // one unsaved line
+    window_->show();
+
+    QStringList questions, dialog_texts;
+    bool file_named = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            QStringList shown{box->text()};
+            for (QAbstractButton* b : box->buttons()) shown << b->text().remove(QLatin1Char('&'));
+            questions << shown.join(QLatin1Char('|'));
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (file_named) {
+                dialog->reject();
+                return;
+            }
+            for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                dialog_texts << dialog->findChild<QLabel*>(QLatin1String(name))->text();
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            dialog_texts << buttons->button(QDialogButtonBox::Cancel)->text();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("ancien.resultats"));
+            file_named = true;
+            // Accepted from the event loop: the overwrite question it opens must find this
+            // timer free to answer it.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    answerer.start(10);
+    page.Sauverlesrsultats1Click();
+    EXPECT_FALSE(window_->close());
+    answerer.stop();
+
+    EXPECT_EQ(dialog_texts,
+              QStringList({QStringLiteral("Voir dans :"), QStringLiteral("&Nom de fichier :"),
+                           QStringLiteral("Fichiers de type :"), QStringLiteral("Annuler")}));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0], QStringLiteral("Le fichier ancien.resultats existe déjà\nVoulez-vous "
+                                           "l'écraser ?|Oui|Non"));
+    EXPECT_TRUE(questions[1].endsWith(QStringLiteral("|Oui|Non"))) << qPrintable(questions[1]);
+
+    // English restores Qt's own texts, French brings them back.
+    for (const auto& [langue, yes] : {std::pair{2, "Yes"}, std::pair{1, "Oui"}}) {
+        ASSERT_TRUE(use_qt_translations(langue));
+        QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')),
+                  QLatin1String(yes));
+    }
 }
 
 TEST_F(StartedWindow, EveryTabIsOnScreenAndSelectsItsPage) {
