@@ -22,24 +22,40 @@ void ImageView::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, image_);
 }
 
+// A control with a handler keeps its events: passed on, Qt would hand them to the page, whose
+// own handlers must not run for them (the page's mouse move hides the cone label). Accepted
+// before the handler runs, so that a handler may still ignore one.
+namespace {
+void handle(const ImageView::MouseHandler& handler, QMouseEvent* e) {
+    e->accept();
+    handler(e);
+}
+}  // namespace
+
 void ImageView::mousePressEvent(QMouseEvent* e) {
-    if (on_press) on_press(e);
-    QWidget::mousePressEvent(e);
+    if (on_press)
+        handle(on_press, e);
+    else
+        QWidget::mousePressEvent(e);
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* e) {
-    if (on_move) on_move(e);
-    QWidget::mouseMoveEvent(e);
+    if (on_move)
+        handle(on_move, e);
+    else
+        QWidget::mouseMoveEvent(e);
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* e) {
-    if (on_release) on_release(e);
-    QWidget::mouseReleaseEvent(e);
+    if (on_release)
+        handle(on_release, e);
+    else
+        QWidget::mouseReleaseEvent(e);
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (on_double_click)
-        on_double_click(e);
+        handle(on_double_click, e);
     else
         QWidget::mouseDoubleClickEvent(e);
 }

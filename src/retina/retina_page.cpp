@@ -339,7 +339,9 @@ void RetinaPage::build_pathway_controls() {
 
     Group_correlation =
         named(new QGroupBox(QString::fromUtf8("Décorrelation"), this), "Group_correlation");
-    Group_correlation->setGeometry(830, 488, 160, 201);
+    // Under the "Voir" and variability buttons, the one place of the right column where the
+    // whole group, totals included, shows on a page of the design size.
+    Group_correlation->setGeometry(830, 392, 160, 201);
     Group_correlation->setAutoFillBackground(true);
     {
         QPalette pal = Group_correlation->palette();
@@ -378,7 +380,9 @@ void RetinaPage::build_pathway_controls() {
 
     Groupe_inform =
         named(new QGroupBox(QStringLiteral("Info Cônes, Voies"), this), "Groupe_inform");
-    Groupe_inform->setGeometry(830, 408, 144, 80);
+    // Under "Info image", with the picture read-outs: the right column keeps room for the
+    // decorrelation group.
+    Groupe_inform->setGeometry(648, 530, 144, 80);
     Lab_konio = make_label(Groupe_inform, "Lab_konio", QStringLiteral("K="), 8, 18);
     Lab_parvo = make_label(Groupe_inform, "Lab_parvo", QStringLiteral("P="), 8, 36);
     Lab_magno = make_label(Groupe_inform, "Lab_magno", QStringLiteral("M="), 8, 54);
@@ -418,7 +422,7 @@ void RetinaPage::build_info_controls() {
     Lab_coord_spectre->setFixedWidth(170);
 
     Group_info = named(new QGroupBox(QString(), this), "Group_info");
-    Group_info->setGeometry(648, 530, 177, 80);
+    Group_info->setGeometry(648, 530, 177, 80);  // never shown: it only holds values
     make_label(Group_info, "Label_long_onde", QStringLiteral("Long. d'onde="), 6, 6);
     Lab_long_onde = make_label(Group_info, "Lab_long_onde", QString(), 100, 6);
     const char* names[3] = {"Lab_cone1", "Lab_cone2", "Lab_cone3"};
@@ -854,7 +858,7 @@ bool RetinaPage::eventFilter(QObject* watched, QEvent* event) {
 
 void RetinaPage::mouseMoveEvent(QMouseEvent* e) {
     FormMouseMove();
-    QWidget::mouseMoveEvent(e);
+    e->accept();
 }
 
 }  // namespace tessaline::retina

@@ -15,6 +15,8 @@ public:
     ContainerDrag(QWidget* container, QObject* parent) : QObject(parent), container_(container) {}
 
 protected:
+    // The events of a drag stop here: the handle has nothing to do with them, and passed on
+    // they would reach the page behind it as presses and moves of its own.
     bool eventFilter(QObject*, QEvent* event) override {
         if (!container_) return false;
         switch (event->type()) {
@@ -25,23 +27,29 @@ protected:
                 press_global_ = e->globalPosition().toPoint();
                 start_pos_ = container_->pos();
                 container_->raise();
-                return false;
+                return take(e);
             }
             case QEvent::MouseMove: {
                 if (!dragging_) return false;
                 auto* e = static_cast<QMouseEvent*>(event);
                 container_->move(start_pos_ + e->globalPosition().toPoint() - press_global_);
-                return false;
+                return take(e);
             }
             case QEvent::MouseButtonRelease:
+                if (!dragging_) return false;
                 dragging_ = false;
-                return false;
+                return take(event);
             default:
                 return false;
         }
     }
 
 private:
+    static bool take(QEvent* event) {
+        event->accept();
+        return true;
+    }
+
     QPointer<QWidget> container_;
     bool dragging_ = false;
     QPoint press_global_;

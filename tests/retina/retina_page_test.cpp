@@ -5,17 +5,23 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <memory>
@@ -27,6 +33,7 @@
 #include "retina/con_file.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/image_view.h"
+#include "support/modal_answerer.h"
 #include "support/test_paths.h"
 
 using namespace tessaline;
@@ -48,6 +55,9 @@ protected:
         window->resize(1050, 747);
         page = new RetinaPage(state, window.get(), window.get());
         page->setGeometry(5, 50, 1040, 690);
+        real_show_error = page->show_error;
+        real_ask_open_file = page->ask_open_file;
+        real_ask_save_file = page->ask_save_file;
         page->show_error = [this](const QString& m) { errors << m; };
         page->ask_open_file = [this](const QString&, const QString&) { return next_open; };
         page->ask_save_file = [this](const QString&, const QString&) { return next_save; };
@@ -111,6 +121,9 @@ protected:
     RetinaPage* page = nullptr;
     QStringList errors;
     QString next_open, next_save;
+    // The page's own dialogs, for the tests that open them for real.
+    std::function<void(const QString&)> real_show_error;
+    std::function<QString(const QString&, const QString&)> real_ask_open_file, real_ask_save_file;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -761,6 +774,215 @@ TEST(ConeSheetOptionsWindowTest, UserModeEnablesTheBarsAndFeedsTheOptions) {
     EXPECT_EQ(w.options().saturation_position, 20);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lab_sat"))->text(),
               option_value_text(20, QLocale()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Real events: the mouse and keyboard through Qt's own delivery, so that an event a control
+// leaves unaccepted reaches the page behind it as it would for a user.
+
+class RetinaPageShown : public RetinaPageTest {
+protected:
+    void SetUp() override {
+        RetinaPageTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    // What the page shows in `area` (page coordinates) holds some colour other than `c`.
+    bool shows_other_than(QRect area, colour::ColourValue c) const {
+        const QImage seen = page->grab(area).toImage();
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (canvas::pixel(seen, x, y) != c) return true;
+        return false;
+    }
+};
+
+TEST_F(RetinaPageShown, HoveringTheConeImageShowsTheConeLabelBesideTheMouse) {
+    auto* image = child<QWidget>("cone_curve_image");
+    auto* label = child<QLabel>("Lab_cone");
+    QTest::mouseMove(image, QPoint(10, 20));
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->pos(), QPoint(80 + 10 + 15, 60 + 20 + 20));
+    // Drawn over the plain image: the caption's letters are there to see.
+    EXPECT_TRUE(shows_other_than(label->geometry(), page->background_colour()));
+
+    QTest::mouseClick(child<QPushButton>("SpeedButton2"), Qt::LeftButton);
+    QTest::mouseMove(image, QPoint(200, 150));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("cone2"));
+    EXPECT_EQ(label->pos(), QPoint(80 + 200 + 15, 60 + 150 + 20));
+
+    // Onto the page's own background: the label goes and the image shows plain again.
+    const QRect was = label->geometry();
+    QTest::mouseMove(page, QPoint(20, 500));
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(shows_other_than(was, page->background_colour()));
+}
+
+TEST_F(RetinaPageShown, APointDraggedWithTheMouseMovesAndIsRedrawnThere) {
+    load_curve({{100, 200}, {200, 100}, {300, 150}});
+    auto* image = child<ImageView>("cone_curve_image");
+    QTest::mouseMove(image, QPoint(200, 100));  // hover picks the point
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(image, QPoint(220, 130));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(220, 130));
+    EXPECT_EQ(curve(0), (std::vector<ConePoint>{{100, 200}, {220, 130}, {300, 150}}));
+    // Its ring is drawn around the new place and gone from the old one.
+    EXPECT_EQ(canvas::pixel(image->image(), 220, 125), colour::black);
+    EXPECT_EQ(canvas::pixel(image->image(), 200, 95), page->background_colour());
+}
+
+TEST_F(RetinaPageShown, TheSpectrumUnderTheMouseMovesTheMarkersAndAClickSelectsItsLine) {
+    load_default_model();
+    run_countdown();
+    auto* spectrum = child<QWidget>("Ima_spectre");
+    QTest::mouseMove(spectrum, QPoint(240, 20));
+    for (const char* marker : {"Shape1", "Shape2", "Shape3"})
+        EXPECT_EQ(child<QWidget>(marker)->x(), 80 + 240 - 5) << marker;
+    for (const char* marker : {"Shape_konio", "Shape_parvo", "Shape_magno"})
+        EXPECT_EQ(child<QWidget>(marker)->x(), 80 + 240 - 2) << marker;
+    EXPECT_FALSE(text("Lab_long_onde").isEmpty());
+
+    QTest::mouseClick(spectrum, Qt::LeftButton, {}, QPoint(240, 20));
+    EXPECT_EQ(child<QPlainTextEdit>("Memo1")->textCursor().selectedText(),
+              page->responses().memo_lines[240]);
+}
+
+TEST_F(RetinaPageShown, AClickedAmbiguityLineIsSelectedAndPlacesTheReadingLines) {
+    load_default_model();
+    run_countdown();
+    QTest::mouseClick(child<QPushButton>("Speed_ambiguite"), Qt::LeftButton);
+    auto* memo = child<QPlainTextEdit>("Memo_ambiguite2");
+    const QStringList found = memo_lines("Memo_ambiguite2");
+    ASSERT_GE(found.size(), 3);
+    const QRect line2 = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(2)));
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, line2.center());
+    EXPECT_EQ(memo->textCursor().selectedText(), found[2]);
+    const auto marks = ambiguity_marks(found[2].left(30), 1.0, 60);
+    ASSERT_TRUE(marks.has_value());
+    EXPECT_TRUE(child<QWidget>("Pan_vert1")->isVisible());
+    EXPECT_EQ(child<QWidget>("Pan_vert1")->x(), 80 + marks->column1);
+    EXPECT_EQ(child<QWidget>("Pan_vert2")->x(), 80 + marks->column2);
+
+    // The Up key marks the line the caret leaves, then the caret moves up.
+    QTest::keyClick(memo, Qt::Key_Up);
+    EXPECT_EQ(memo->textCursor().blockNumber(), 1);
+    EXPECT_EQ(child<QWidget>("Pan_vert1")->x(), 80 + marks->column1);
+}
+
+TEST_F(RetinaPageShown, TheDecorrelationSliderDraggedWithTheMouseShowsTheWholeGroup) {
+    load_default_model();
+    run_countdown();
+    auto* slider = child<QWidget>("Panel_correlation");
+    auto* group = child<QGroupBox>("Group_correlation");
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseMove(slider, QPoint(3 - 300, 4));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(slider->x(), 260);
+    page->Timer_affich_correlationTimer();
+    ASSERT_TRUE(group->isVisible());
+    EXPECT_TRUE(page->rect().contains(group->geometry()));
+    EXPECT_TRUE(group->geometry().contains(
+        child<QLabel>("Lab_pourcent_voie")->geometry().translated(group->pos())));
+
+    // Dragged aside by its frame, the group follows the mouse.
+    const QPoint start = group->pos();
+    QTest::mousePress(group, Qt::LeftButton, {}, QPoint(60, 5));
+    QTest::mouseMove(group, QPoint(60 - 100, 5 - 40));
+    QTest::mouseRelease(group, Qt::LeftButton, {}, QPoint(60, 5));
+    EXPECT_EQ(group->pos(), start + QPoint(-100, -40));
+}
+
+// ---------------------------------------------------------------------------------------
+// Real dialogs: every dialog the page opens, run modal and answered by a timer, as a user
+// would, from the menus that open them.
+
+TEST_F(RetinaPageShown, MenuItemsOpenRealDialogsAndReportABadFileInARealBox) {
+    page->show_error = real_show_error;
+    page->ask_open_file = real_ask_open_file;
+    page->ask_save_file = real_ask_save_file;
+    load_default_model();
+    const ConeModel before = page->cone_model();
+    const QImage picture = page->picture();
+    const QString bad_con = write_bytes(QStringLiteral("abime.con"), "pas un modele");
+    const QString bad_bmp = write_bytes(QStringLiteral("abime.bmp"), "BMpas une image");
+
+    const struct {
+        const char* control;  // right-pressed to open the menu
+        const char* menu;
+        const char* item;
+        QString file;
+    } cases[] = {
+        {"cone_curve_image", "PopupMenu2", "Chargerunmodledecnes1", bad_con},
+        {"cone_curve_image", "PopupMenu2", "Chargerimage1", bad_bmp},
+        {"Image1", "PopupMenu1", "lireune1", bad_bmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QStringList boxes;
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(c.file);
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        QTest::mousePress(child<QWidget>(c.control), Qt::RightButton, {}, QPoint(20, 20));
+        auto* menu = child<QMenu>(c.menu);
+        ASSERT_TRUE(menu->isVisible());
+        QAction* item = menu->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        EXPECT_EQ(answerer.dialogs(), 2);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(QFileInfo(c.file).fileName())) << boxes[0].toStdString();
+        EXPECT_FALSE(menu->isVisible());
+    }
+    EXPECT_EQ(page->cone_model(), before);
+    EXPECT_EQ(page->picture(), picture);
+
+    // Saving, cancelled: nothing written, nothing said.
+    {
+        test::ModalAnswerer answerer(
+            [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        page->Sauve1Click();
+        EXPECT_EQ(answerer.dialogs(), 1);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("abime.bmp"), QStringLiteral("abime.con")}));
+}
+
+// A sheet whose "X" was pressed is released by a timer; that timer may run while a dialog
+// opened elsewhere on the page is still open.
+TEST_F(RetinaPageShown, ASheetReleasedWhileAFileDialogIsOpenLeavesTheRestIntact) {
+    page->ask_open_file = real_ask_open_file;
+    page->SpeedButton5Click();
+    page->SpeedButton5Click();
+    QPointer<QWidget> first = page->sheet_window(1);
+    QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("Speed_ferme")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(first->isHidden());
+
+    bool released_meanwhile = false;
+    int ticks = 0;
+    test::ModalAnswerer answerer([&](QWidget* modal) {
+        if (first && ++ticks < 100) {
+            page->Timer_detruit_feuilleTimer();  // its tick, while the dialog is open
+            return;  // deleted from the dialog's own loop, before a later tick
+        }
+        released_meanwhile = !first;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mousePress(child<QWidget>("Image1"), Qt::RightButton, {}, QPoint(20, 20));
+    auto* menu = child<QMenu>("PopupMenu1");
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().constFirst()).center());
+    EXPECT_TRUE(released_meanwhile);
+    EXPECT_FALSE(page->sheet_in_use(1));
+    ASSERT_TRUE(page->sheet_in_use(2));
+    EXPECT_TRUE(page->sheet_window(2)->isVisible());
 }
 
 }  // namespace

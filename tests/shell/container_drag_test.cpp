@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace tessaline::ui {
@@ -49,6 +50,44 @@ TEST(ContainerDrag, ALabelDragsItsGroupWithoutBoundsUntilRelease) {
     mouse(label, QEvent::MouseButtonPress, right, Qt::RightButton, Qt::RightButton);
     mouse(label, QEvent::MouseMove, right + QPoint(30, 20), Qt::NoButton, Qt::RightButton);
     EXPECT_EQ(group->pos(), QPoint(50, 50));
+}
+
+// A page that counts the mouse events reaching it.
+class CountingPage : public QWidget {
+public:
+    int presses = 0, moves = 0, releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+// Delivered as Qt delivers a user's events: what the handle leaves unaccepted goes on to the
+// page. A drag is the handle's own business, while other buttons still reach the page.
+TEST(ContainerDrag, TheDragsEventsStopAtTheHandle) {
+    CountingPage page;
+    page.resize(400, 300);
+    auto* group = new QWidget(&page);
+    group->setGeometry(50, 50, 100, 80);
+    auto* label = new QLabel(QStringLiteral("Couleur"), group);
+    label->setGeometry(5, 5, 60, 20);
+    install_container_drag(group, label);
+    install_container_drag(group, group);
+    page.show();
+
+    for (QWidget* handle : {static_cast<QWidget*>(label), group}) {
+        const QPoint start = group->pos();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(handle, QPoint(30, 25));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(30, 25));
+        EXPECT_EQ(group->pos(), start + QPoint(20, 15));
+    }
+    EXPECT_EQ(page.presses + page.moves + page.releases, 0);
+    QTest::mousePress(label, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(page.presses, 1);
+    EXPECT_EQ(page.releases, 1);
 }
 
 }  // namespace
