@@ -28,14 +28,16 @@ inline constexpr double d15_perfect_major_radius = 9.234669;
 // above 1.78; an abnormal arrangement is then typed by its confusion angle, with the ranges
 // of Vingrys & King-Smith (1988) as applied by the R package CVD: protan 3° < angle < 17°,
 // deutan -11° < angle < -4°, tritan -90° < angle < -70°. Outside those ranges it is abnormal
-// without a clear axis. A C-index of 1.78 or less is normal whatever the angle: the angle of
-// a near-perfect arrangement only says which few caps were swapped, not a defect.
+// without a clear axis; so is an axis just past -90°, which the method gives as +80° to +90°.
+// A C-index of 1.78 or less is normal whatever the angle: the angle of a near-perfect
+// arrangement only says which few caps were swapped, not a defect. The unrounded values are
+// compared, not the ones shown.
 enum class D15Interpretation { normal, protan, deutan, tritan, abnormal_without_axis };
 
 // The moment-of-inertia scores of Vingrys & King-Smith (1988).
 struct D15Scores {
     double confusion_angle = 0.0;  // degrees counter-clockwise from +u*, within ±90.01
-    double major_radius = 0.0;     // R0 = sqrt(major moment / N), u*v* units, > 0
+    double major_radius = 0.0;     // R0 = sqrt(major moment / N), u*v* units, >= 0
     double minor_radius = 0.0;     // R1 = sqrt(minor moment / N), 0 <= R1 <= R0
     double total_error = 0.0;      // TES = sqrt(R0² + R1²)
     double s_index = 0.0;          // selectivity R0 / R1, >= 1 (infinite when R1 = 0)
@@ -50,9 +52,10 @@ struct CdvSums {
     double uv = 0.0;
 };
 
-// The scores from the sums of `vector_count` (> 0) colour difference vectors, with
-// `perfect_major_radius` (> 0) the major radius of the test's perfect arrangement
-// (Vingrys & King-Smith 1988, steps 4-10 of their program). Principal axis
+// The scores from the sums of `vector_count` colour difference vectors, with
+// `perfect_major_radius` the major radius of the test's perfect arrangement: the
+// moment-of-inertia part of Vingrys & King-Smith (1988), usable for any panel test. Throws
+// std::invalid_argument unless both are > 0. Principal axis
 // θ0 = ½ atan(2 UV / (UU - VV)), or 0.7854 rad when UU = VV; the other axis 1.5708 rad away;
 // the angle is converted with 57.3 degrees per radian. These constants are the program's own:
 // with them the perfect D-15 gives the printed 61.98° (exact π gives 61.97°).
@@ -61,7 +64,8 @@ D15Scores vks_scores(const CdvSums& sums, int vector_count, double perfect_major
 // The scores of a D-15 arrangement: `order` holds the 15 cap numbers placed after the pilot,
 // first to last. The 15 vectors run pilot -> order[0] -> ... -> order[14]; none closes the
 // loop back to the pilot. Throws std::invalid_argument unless `order` is a permutation of
-// 1..15 (wrong length, a number outside 1..15, or a cap given twice).
+// 1..15 (wrong length, a number outside 1..15, or a cap given twice). Since the caps are
+// distinct and not collinear, both radii are then > 0 and every score is finite.
 D15Scores d15_scores(std::span<const int> order);
 
 // The type indicated by a confusion angle (degrees) and a C-index, by the rule above. The
