@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "anomaloscope/colour_editor.h"
@@ -25,8 +27,8 @@
 #include "colour/hsl.h"
 #include "colour/rounding.h"
 #include "contrast/random_colour_dialog.h"
-#include "core/file_error.h"
 #include "core/app_state.h"
+#include "core/file_error.h"
 #include "ui/container_drag.h"
 
 namespace tessaline::anomaloscope {
@@ -94,17 +96,28 @@ QScrollBar* make_vertical_bar(QWidget* parent, const char* name, int start, QRec
     return bar;
 }
 
+// The one-line memos hold the fixed headers; the results lists are ordinary lists that the
+// pupil may edit, to remove a mistaken line before saving.
 QPlainTextEdit* make_memo(QWidget* parent, const char* name, QRect where, bool one_line) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
     memo->setGeometry(where);
-    // The lists are measurements; they change only through "OK" and "Vider les infos".
-    memo->setReadOnly(true);
+    memo->setReadOnly(one_line);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setTabStopDistance(48);
     memo->setVerticalScrollBarPolicy(one_line ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     if (one_line) memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
+}
+
+// A line logged after the pupil has ended the list with a line break takes the empty last
+// line, as in a text file, instead of leaving a blank line before it.
+void append_line(QPlainTextEdit* memo, const QString& line) {
+    QTextDocument* doc = memo->document();
+    if (doc->blockCount() > 1 && doc->lastBlock().text().isEmpty())
+        QTextCursor(doc->lastBlock()).insertText(line);
+    else
+        memo->appendPlainText(line);
 }
 
 void fill_panel(QFrame* panel, colour::ColourValue c) {
@@ -296,6 +309,12 @@ void AnomaloscopePage::build_results() {
           "Memo_result2", Memo_leg_rvb, Memo_result2, "BitBtn6", BitBtn6);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    // The log follows what the lists show. The page's own changes reach the log first, so
+    // only the pupil's edits differ from it and count as unsaved.
+    connect(Memo_result, &QPlainTextEdit::textChanged, this,
+            [this] { results_.edit_hsl(lines_of_text(Memo_result->toPlainText())); });
+    connect(Memo_result2, &QPlainTextEdit::textChanged, this,
+            [this] { results_.edit_rgb(lines_of_text(Memo_result2->toPlainText())); });
 }
 
 // ---- start-up -------------------------------------------------------------------------------
@@ -399,7 +418,7 @@ void AnomaloscopePage::BitBtn3Click() {
         hsl_log_line(Scroll_ecart->value(), fond_, reference_colour(), hsl_labels_[0]->text(),
                      hsl_labels_[1]->text(), hsl_labels_[2]->text());
     results_.add_hsl(line);
-    Memo_result->appendPlainText(line);
+    append_line(Memo_result, line);
 }
 
 void AnomaloscopePage::BitBtn4Click() {
@@ -407,7 +426,7 @@ void AnomaloscopePage::BitBtn4Click() {
         rgb_log_line(Scroll_ecart->value(), fond_, reference_colour(), rgb_labels_[0]->text(),
                      rgb_labels_[1]->text(), rgb_labels_[2]->text());
     results_.add_rgb(line);
-    Memo_result2->appendPlainText(line);
+    append_line(Memo_result2, line);
 }
 
 void AnomaloscopePage::BitBtn5Click() {
@@ -476,7 +495,12 @@ void AnomaloscopePage::CheckBox1MouseDown() {
 // ---- colour editor --------------------------------------------------------------------------
 
 bool AnomaloscopePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel2 && event->type() == QEvent::MouseButtonPress) Panel2MouseDown();
+    // The press is the panel's (its titles' too): it stops here instead of reaching the page.
+    if (watched == Panel2 && event->type() == QEvent::MouseButtonPress) {
+        Panel2MouseDown();
+        event->accept();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

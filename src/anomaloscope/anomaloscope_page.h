@@ -63,7 +63,8 @@ public:
     void Sauverlesrsultats1Click();
     void Lecturemodlealatoire1Click();
 
-    // Results logged since the last successful save would be lost by closing the program.
+    // Results logged or edited since the last successful save would be lost by closing the
+    // program.
     bool has_unsaved_results() const { return results_.has_unsaved(); }
     // Asks whether to quit anyway when results are unsaved; true when closing may go on.
     bool confirm_close(QWidget* parent);

@@ -312,13 +312,15 @@ private:
         ASSERT_LE(page_->background_colour(), 0xFFFFFFu) << "action " << action;
         ASSERT_TRUE(page_->cible_couleur() == QLatin1String("forme") ||
                     page_->cible_couleur() == QLatin1String("fond"));
-        // What is logged is what the lists show, line for line.
+        // What is logged is what the lists show, line for line; a final line break, typed
+        // by the pupil, adds no line.
         const std::pair<const char*, QStringList> lists[] = {
             {"Memo_result", page_->results().hsl_lines()},
             {"Memo_result2", page_->results().rgb_lines()}};
         for (const auto& [memo, lines] : lists) {
-            const QString shown =
+            QString shown =
                 page_->findChild<QPlainTextEdit*>(QString::fromLatin1(memo))->toPlainText();
+            if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
             ASSERT_EQ(shown, lines.join(QLatin1Char('\n'))) << memo << " after action " << action;
         }
     }

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,6 +27,7 @@
 #include "colour/hsl.h"
 #include "contrast/random_colour_dialog.h"
 #include "core/app_state.h"
+#include "support/modal_answerer.h"
 
 namespace an = tessaline::anomaloscope;
 using tessaline::colour::colour_value;
@@ -333,6 +339,185 @@ TEST_F(PageFixture, RandomModelMenusRunTheDialog) {
     page.Lecturemodlealatoire1Click();  // no file chosen: the window is not shown
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(shown, 1);
+}
+
+// ---- real events: the page shown, driven through Qt's own delivery ---------------------------
+
+struct ShownPage : PageFixture {
+    ShownPage() {
+        // The bars stay where the test puts them: no half-second follow-up meanwhile.
+        page.timer_mise_a_jour_hsl()->stop();
+        page.resize(1040, 690);
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    // Three HSL matches at the gaps 20, 30 and 40, so that each line tells itself apart.
+    QStringList log_three_hsl_lines() {
+        for (int gap : {20, 30, 40}) {
+            bar("Scroll_ecart")->setValue(gap);
+            QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+        }
+        return page.results().hsl_lines();
+    }
+    static void click_line(QPlainTextEdit* memo, int line) {
+        const QTextCursor at(memo->document()->findBlockByNumber(line));
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(at).center());
+    }
+};
+
+TEST_F(ShownPage, APupilRemovesAMistakenLineAndTheSaveHoldsWhatTheListShows) {
+    const QStringList logged = log_three_hsl_lines();
+    ASSERT_EQ(logged.size(), 3);
+    auto* memo = child<QPlainTextEdit>("Memo_result");
+    click_line(memo, 1);
+    QTest::keyClick(memo, Qt::Key_Home);
+    QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_EQ(memo->toPlainText(), logged[0] + '\n' + logged[2]);
+    EXPECT_EQ(page.results().hsl_lines(), (QStringList{logged[0], logged[2]}));
+
+    QTemporaryDir dir;
+    save_path = dir.filePath("classe.resultats");
+    page.Sauverlesrsultats1Click();
+    QFile f(save_path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), an::results_file_bytes({logged[0], logged[2]}, {}));
+    EXPECT_FALSE(page.has_unsaved_results());
+
+    // The headers stay fixed text.
+    auto* legend = child<QPlainTextEdit>("Memo_leg_hsl");
+    QTest::keyClick(legend, Qt::Key_X);
+    EXPECT_EQ(legend->toPlainText(), an::hsl_header());
+    EXPECT_FALSE(page.has_unsaved_results());
+}
+
+TEST_F(ShownPage, AnEditAfterTheLastSaveIsUnsavedAndClosingAsks) {
+    auto* memo = child<QPlainTextEdit>("Memo_result2");
+    QTest::mouseClick(child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QTemporaryDir dir;
+    save_path = dir.filePath("classe.resultats");
+    page.Sauverlesrsultats1Click();
+    ASSERT_FALSE(page.has_unsaved_results());
+
+    // Even removing the only line is an edit: the file no longer holds what the list shows.
+    click_line(memo, 0);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_TRUE(page.results().rgb_lines().isEmpty());
+    EXPECT_TRUE(page.has_unsaved_results());
+    EXPECT_FALSE(page.confirm_close(nullptr));
+    EXPECT_EQ(questions.size(), 1);
+
+    // "Vider les infos" empties on purpose: nothing left to lose.
+    QTest::mouseClick(child<QPushButton>("BitBtn6"), Qt::LeftButton);
+    EXPECT_FALSE(page.has_unsaved_results());
+}
+
+TEST_F(ShownPage, ALineLoggedAfterAFinalLineBreakTakesTheEmptyLastLine) {
+    auto* memo = child<QPlainTextEdit>("Memo_result");
+    QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    click_line(memo, 0);
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(page.results().hsl_lines().size(), 1);  // a final line break adds no line
+    QTest::mouseClick(child<QPushButton>("BitBtn3"), Qt::LeftButton);
+    const QStringList lines = page.results().hsl_lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(memo->toPlainText(), lines.join('\n'));
+    EXPECT_FALSE(lines[1].isEmpty());
+}
+
+TEST_F(ShownPage, TheEditorFollowsTheMouseOnItsBarsButtonsAndFrame) {
+    page.Couleurforme1Click();
+    ASSERT_TRUE(editor.isVisible());
+    QScrollBar* red = editor.bar(0);
+    // A click low in the groove pages the bar down one step of 16: less red.
+    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(red->width() / 2, red->height() - 25));
+    EXPECT_EQ(red->value(), 16);
+    EXPECT_EQ(page.reference_colour(), colour_value(255 - 16, 255, 255));
+    QTest::keyClick(red, Qt::Key_Up);
+    EXPECT_EQ(page.reference_colour(), colour_value(255 - 15, 255, 255));
+
+    const QPoint start = editor.pos();
+    QTest::mousePress(&editor, Qt::LeftButton, {}, QPoint(60, 6));
+    QTest::mouseMove(&editor, QPoint(60 + 40, 6 + 30));
+    QTest::mouseRelease(&editor, Qt::LeftButton, {}, QPoint(60, 6));
+    EXPECT_EQ(editor.pos(), start + QPoint(40, 30));
+
+    QTest::mouseClick(editor.ok_button(), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(state.figure_colour_target);
+    EXPECT_EQ(page.reference_colour(), colour_value(255 - 15, 255, 255));
+}
+
+TEST_F(ShownPage, UserGroupsAnswerTheKeyboardAndTheirHeadingDragsThem) {
+    QTest::keyClick(bar("Scroll_rouge"), Qt::Key_Down);  // one step down: 254 of red
+    EXPECT_EQ(text("Label_rouge"), QStringLiteral("254"));
+    EXPECT_EQ(page.user_patch_colour(), colour_value(254, 255, 255));
+    auto* box = child<QCheckBox>("CheckBox1");
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(child<QLabel>("Label_rouge")->isVisible());
+
+    auto* group = child<QGroupBox>("GroupBox7");
+    const QPoint start = group->pos();
+    QTest::mousePress(child<QLabel>("Label32"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(child<QLabel>("Label32"), QPoint(4 - 300, 4 + 20));
+    QTest::mouseRelease(child<QLabel>("Label32"), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(group->pos(), start + QPoint(-300, 20));
+}
+
+// ---- real dialogs: the page's own boxes, run modal and answered by a timer -------------------
+
+TEST(AnomaloscopeRealDialogs, SaveErrorAndClosingQuestionOpenAndAreAnswered) {
+    tessaline::core::AppState state;
+    tessaline::contrast::RandomColourDialog dialog;
+    an::ColourEditor editor{state};
+    an::AnomaloscopePage page{state, editor, dialog};
+    QTemporaryDir dir;
+    state.data_folder = dir.path() + '/';
+    page.show();
+    page.BitBtn3Click();
+
+    QString file_to_choose = dir.filePath("classe.resultats");
+    QStringList boxes;
+    bool answer_yes = false;
+    tessaline::test::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file_to_choose);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            QAbstractButton* no = box->button(QMessageBox::No);
+            if (yes && no)
+                (answer_yes ? yes : no)->click();
+            else
+                box->accept();
+        }
+    });
+
+    page.Sauverlesrsultats1Click();
+    EXPECT_TRUE(QFile::exists(file_to_choose));
+    EXPECT_FALSE(page.has_unsaved_results());
+
+    page.BitBtn4Click();
+    EXPECT_FALSE(page.confirm_close(&page));
+    answer_yes = true;
+    EXPECT_TRUE(page.confirm_close(&page));
+
+    QFile plain(dir.filePath("notes"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    file_to_choose = dir.filePath("notes/classe.resultats");
+    page.Sauverlesrsultats1Click();
+    EXPECT_TRUE(page.has_unsaved_results());
+
+    EXPECT_EQ(answerer.dialogs(), 5);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[0].contains(QString::fromUtf8("ne sont pas sauvegardés")));
+    EXPECT_TRUE(boxes[1].contains(QString::fromUtf8("ne sont pas sauvegardés")));
+    EXPECT_TRUE(boxes[2].contains(file_to_choose)) << boxes[2].toStdString();
 }
 
 }  // namespace

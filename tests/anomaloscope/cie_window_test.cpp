@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "canvas/jpeg_codec.h"
 #include "canvas/pixels.h"
+#include "support/modal_answerer.h"
 #include "support/test_paths.h"
 
 namespace an = tessaline::anomaloscope;
@@ -64,6 +67,41 @@ TEST_F(CieFixture, MissingOrDamagedFileIsReportedAndKeepsThePreviousDiagram) {
         EXPECT_TRUE(messages[0].contains(file)) << messages[0].toStdString();
         EXPECT_EQ(window.diagram().size(), QSize(50, 40));
     }
+}
+
+// What the user sees once the window is resized by hand: the stretched picture fills it.
+TEST_F(CieFixture, AStretchedDiagramFillsTheWindowTheUserResizes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("DiagCIE4.jpg");
+    tessaline::canvas::encode_jpeg(tessaline::canvas::make_image(60, 40, 0x00ff00), file);
+    ASSERT_TRUE(window.load_diagram(file));
+    window.set_display_mode(an::CieWindow::DisplayMode::stretched);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(300, 200);
+    QTest::qWait(5);
+    const QImage seen = window.grab().toImage();
+    ASSERT_EQ(seen.size(), QSize(300, 200));
+    for (const QPoint corner : {QPoint(2, 2), QPoint(297, 197)}) {
+        const QColor c = seen.pixelColor(corner);
+        EXPECT_LT(c.red(), 40) << corner.x();
+        EXPECT_GT(c.green(), 215) << corner.x();
+    }
+}
+
+TEST(CieWindowRealDialog, ADamagedDiagramIsReportedInARealBox) {
+    QWidget owner;
+    auto* window = new an::CieWindow(&owner);
+    QStringList boxes;
+    tessaline::test::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    const QString damaged = tessaline::test::fixtures_dir() + "/anomaloscope/not_a_picture.jpg";
+    EXPECT_FALSE(window->load_diagram(damaged));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(damaged)) << boxes[0].toStdString();
+    EXPECT_FALSE(window->has_diagram());
 }
 
 }  // namespace

@@ -127,4 +127,26 @@ TEST(ResultsLog, TracksLinesNotYetSaved) {
     log.add_hsl("c");
     EXPECT_TRUE(log.has_unsaved());
     EXPECT_EQ(log.hsl_lines(), QStringList{"c"});
+
+    // A hand edit is pending until saved; the same lines handed back are no edit.
+    log.add_rgb("d");
+    log.mark_saved();
+    log.edit_rgb({"d"});
+    EXPECT_FALSE(log.has_unsaved());
+    log.edit_rgb({});
+    EXPECT_TRUE(log.has_unsaved());
+    EXPECT_TRUE(log.rgb_lines().isEmpty());
+}
+
+TEST(ResultsLog, ListTextSplitsIntoLinesAsAFileWould) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n", {"a"}},  // a final line break starts no line
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(an::lines_of_text(text), lines) << text.toStdString();
 }
