@@ -12,9 +12,11 @@
 #include "anomaloscope/cie_window.h"
 #include "anomaloscope/colour_editor.h"
 #include "contrast/random_colour_dialog.h"
+#include "farnsworth/farnsworth_page.h"
 #include "mixing/colour_chooser_palette.h"
 #include "opsins/comparison_message_window.h"
 #include "opsins/cursor_label_window.h"
+#include "platform/desktop_opener.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/retina_page.h"
 #include "shell/about_box.h"
@@ -41,7 +43,7 @@ void setup_timer(QTimer& timer, const char* name, int interval_ms) {
 
 // FormCreate: the window starts transparent and maximised; the start-up sequence runs 200 ms
 // later so that the window is on screen before the data are read.
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : desktop_opener_(std::make_unique<platform::SystemDesktopOpener>()) {
     setObjectName("TForm1");
     setWindowTitle(QStringLiteral("Tessaline (Sciences de la vie)"));
     setWindowIcon(QIcon(QPixmap::fromImage(application_icon())));
@@ -98,6 +100,7 @@ void MainWindow::create_windows() {
     random_dialog_ = new contrast::RandomColourDialog(this);
     about_box_ = new AboutBox(this);
     cie_window_ = new anomaloscope::CieWindow(this);
+    cie_window_->set_drag_state(state_.drag);
     help_palette_ = new HelpPaletteWindow(this);
     cursor_window_ = new opsins::CursorLabelWindow(this);
     message_window_ = new opsins::ComparisonMessageWindow(this);
@@ -117,6 +120,9 @@ void MainWindow::create_pages() {
             anomaloscope_ =
                 new anomaloscope::AnomaloscopePage(state_, *colour_editor_, *random_dialog_);
             page = anomaloscope_;
+        } else if (index == page_farnsworth) {
+            farnsworth_ = new farnsworth::FarnsworthPage(state_, *cie_window_, *desktop_opener_);
+            page = farnsworth_;
         } else {
             page = new QWidget;
             page->setObjectName(QStringLiteral("page_%1").arg(index));
@@ -153,6 +159,20 @@ void MainWindow::wire_menus() {
     wire("Couleurfond1", [a] { a->Couleurfond1Click(); });
     wire("Couleurforme1", [a] { a->Couleurforme1Click(); });
     wire("Nouvellecouleuralatoire1", [a] { a->Nouvellecouleuralatoire1Click(); });
+    auto* f = farnsworth_;
+    auto* cie = cie_window_;
+    wire("DiagrammeCIE1",
+         [this, cie] { cie->DiagrammeCIE1Click(notebook_->currentIndex() == page_farnsworth); });
+    wire("Crerpastilles1", [f, cie] {
+        const auto& colours = f->couleurs_pastilles();
+        cie->creation_pastilles_cie({colours.begin(), colours.end()});
+    });
+    // An axis ticked while the test's result is shown redraws that result under it.
+    cie->set_result_redrawer([f] {
+        if (!f->resultats_affiches()) return false;
+        f->correction();
+        return true;
+    });
     wire("Quitter1", [this] { Quitter1Click(); });
     wire("Apropos1", [this] { about_box_->show(); });
     // Items whose laboratories are not in this build stay disabled whatever the page.

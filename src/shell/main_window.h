@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "core/app_state.h"
 #include "shell/splash_window.h"
@@ -25,6 +26,12 @@ class RandomColourDialog;
 }
 namespace tessaline::mixing {
 class ColourChooserPalette;
+}
+namespace tessaline::farnsworth {
+class FarnsworthPage;
+}
+namespace tessaline::platform {
+class DesktopOpener;
 }
 namespace tessaline::opsins {
 class CursorLabelWindow;
@@ -60,6 +67,8 @@ public:
     retina::RetinaPage& retina_page() const { return *retina_; }
     anomaloscope::AnomaloscopePage& anomaloscope_page() const { return *anomaloscope_; }
     anomaloscope::ColourEditor& colour_editor() const { return *colour_editor_; }
+    anomaloscope::CieWindow& cie_window() const { return *cie_window_; }
+    farnsworth::FarnsworthPage& farnsworth_page() const { return *farnsworth_; }
     bool startup_complete() const { return startup_complete_; }
 
     QTimer Timer_debut;          // 200 ms after creation: the start-up sequence
@@ -99,6 +108,7 @@ private:
     void FormKeyDown(int key);
 
     core::AppState state_;
+    std::unique_ptr<platform::DesktopOpener> desktop_opener_;
     MainMenu* menu_ = nullptr;
     NotebookMenus* notebook_menus_ = nullptr;
     QTabWidget* notebook_ = nullptr;
@@ -121,6 +131,7 @@ private:
     retina::RetinaPage* retina_ = nullptr;
     anomaloscope::AnomaloscopePage* anomaloscope_ = nullptr;
     anomaloscope::ColourEditor* colour_editor_ = nullptr;
+    farnsworth::FarnsworthPage* farnsworth_ = nullptr;
 };
 
 }  // namespace tessaline::shell

@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "anomaloscope/cie_window.h"
 #include "anomaloscope/colour_editor.h"
 #include "retina/retina_page.h"
 #include "shell/main_window.h"
@@ -30,6 +31,9 @@ void MainWindow::TabbedNotebook1Click() {
             colour_editor_->setParent(notebook_->widget(page_anomaloscope));
             colour_editor_->move(20, 100);
             colour_editor_->hide();
+            break;
+        case page_farnsworth:
+            if (cie_window_->isVisible()) cie_window_->DiagrammeCIE1Click(true);
             break;
         case page_taille_cellules:
             state_.cell_size_page = true;

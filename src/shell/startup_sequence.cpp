@@ -7,6 +7,7 @@
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
 #include "contrast/random_colour_dialog.h"
+#include "farnsworth/farnsworth_page.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/retina_page.h"
 #include "shell/data_location.h"
@@ -36,6 +37,7 @@ void MainWindow::Timer_debutTimer() {
     // damaged one is reported now.
     const QString diagram = state_.data_folder + QStringLiteral("DiagCIE4.jpg");
     if (QFileInfo::exists(diagram)) cie_window_->load_diagram(diagram);
+    cie_window_->set_data_folder(state_.data_folder);
     anomaloscope_->startup_enable_timers();
     for (const char* bar : {"ScrollBar2", "ScrollBar3"})
         if (auto* w = options_window_->findChild<QWidget*>(bar)) w->setEnabled(false);
@@ -73,6 +75,8 @@ void MainWindow::Timer_detruit_form3Timer() {
 
 void MainWindow::resume_startup() {
     state_.screen_dpi = logicalDpiX();
+    // The caps are read once the splash has gone, so a damaged caps file's message shows.
+    farnsworth_->lecture_pastilles(QStringLiteral("pastilles2.txt"));
     retina_->lec_cones(state_.data_folder + QStringLiteral("trois_reels2.con"));
     startup_complete_ = true;
     emit startup_completed();
