@@ -12,6 +12,7 @@
 #include "canvas/jpeg_codec.h"
 #include "colour/rounding.h"
 #include "core/file_error.h"
+#include "d15_caps.h"
 
 namespace tessaline::tools {
 
@@ -21,10 +22,6 @@ namespace {
 // onto the two ends and add nothing to the picture.
 constexpr int first_nm = 380;
 constexpr int last_nm = 700;
-
-// D65, the white of sRGB: the point that the fill shows as white.
-constexpr double d65_x = 0.3127;
-constexpr double d65_y = 0.3290;
 
 const QColor background(255, 255, 255);
 const QColor grid_colour(222, 222, 222);
@@ -162,8 +159,8 @@ QPointF outward_normal(const ColourMatchingFunctions& cmf, double nm) {
     QPointF n = length > 0 ? QPointF(-t.y() / length, t.x() / length) : QPointF(0, -1);
     QPointF here;
     spectral_chromaticity(cmf, nm, here);
-    const QPointF from_white =
-        chromaticity_to_pixel(here.x(), here.y()) - chromaticity_to_pixel(d65_x, d65_y);
+    const QPointF from_white = chromaticity_to_pixel(here.x(), here.y()) -
+                               chromaticity_to_pixel(illuminant_c.x, illuminant_c.y);
     if (QPointF::dotProduct(n, from_white) < 0) n = -n;
     return n;
 }
@@ -199,21 +196,33 @@ void draw_locus_outline(QPainter& painter, const ColourMatchingFunctions& cmf,
     }
 }
 
+// The white of illuminant C, under which the arrangement test's caps are specified; the caps
+// lie in a ring around it and the test reads their colours from this picture, so nothing is
+// drawn near them. The label sits outside the ring, joined to the mark by a leader through
+// the ring's opening between the pilot and the last cap, where no cap lies.
 void draw_white_point(QPainter& painter) {
-    const QPointF p = chromaticity_to_pixel(d65_x, d65_y);
+    const QPointF p = chromaticity_to_pixel(illuminant_c.x, illuminant_c.y);
     painter.setPen(QPen(QColor(0, 0, 0), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(p, 3.5, 3.5);
-    const QFont font = canvas::program_font(QStringLiteral("DejaVu Sans"), 12);
+
+    const Chromaticity& pilot = d15_caps.front();
+    const Chromaticity& last = d15_caps.back();
+    const QPointF opening = chromaticity_to_pixel((pilot.x + last.x) / 2, (pilot.y + last.y) / 2);
+    const double ring = std::hypot(opening.x() - p.x(), opening.y() - p.y());
+    const QPointF d = (opening - p) / ring;
+    const QPointF end = p + (ring + 16) * d;
+    painter.setPen(QPen(ink, 1));
+    painter.drawLine(p + 6 * d, end);
+
+    const QFont font = canvas::program_font(QStringLiteral("DejaVu Sans"), 13);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    const QString text = QStringLiteral("D65");
+    const QString text = QStringLiteral("C");
     const double w = metrics.horizontalAdvance(text);
-    // Up and to the left of the mark: the deuteranope and protanope axes pass just above and
-    // just below the white point and open out to the left, so the label stays clear of both.
     const double h = metrics.height();
-    painter.drawText(QRectF(p.x() - 14 - w - 4, p.y() - 10 - h / 2, w + 4, h),
-                     Qt::AlignRight | Qt::AlignVCenter, text);
+    const QPointF c = end + (2 + 0.5 * (std::abs(d.x()) * w + std::abs(d.y()) * h)) * d;
+    painter.drawText(QRectF(c.x() - w / 2 - 2, c.y() - h / 2, w + 4, h), Qt::AlignCenter, text);
 }
 
 void draw_caption(QPainter& painter) {
@@ -221,8 +230,8 @@ void draw_caption(QPainter& painter) {
     painter.setFont(font);
     painter.setPen(ink);
     const QPointF anchor = chromaticity_to_pixel(0.8, 0.62);
-    painter.drawText(QRectF(anchor.x() - 200, anchor.y(), 200, 40), Qt::AlignRight | Qt::AlignTop,
-                     QString::fromUtf8("CIE 1931, observateur 2°"));
+    painter.drawText(QRectF(anchor.x() - 260, anchor.y(), 260, 40), Qt::AlignRight | Qt::AlignTop,
+                     QString::fromUtf8("CIE 1931, observateur 2°\nC : blanc de l'illuminant C"));
 }
 
 }  // namespace

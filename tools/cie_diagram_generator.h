@@ -45,8 +45,10 @@ colour::ColourValue chromaticity_colour(double x, double y);
 
 // Draws the diagram: light grid, spectral locus of `cmf` from 380 to 700 nm closed by the
 // purple line and filled with chromaticity_colour, dark grey outline with wavelength ticks
-// and labels, x and y axes with ticks every 0.1, and the D65 white point. Needs a
-// QGuiApplication for the fonts. Deterministic for a given `cmf`.
+// and labels, x and y axes with ticks every 0.1, and the white point of illuminant C, labelled
+// outside the ring of the D-15 caps so that nothing but the fill lies near them (the cap test
+// reads its colours from the picture). Needs a QGuiApplication for the fonts. Deterministic
+// for a given `cmf`.
 QImage draw_cie_diagram(const ColourMatchingFunctions& cmf);
 
 // Name of the diagram picture in the data folder.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "caps_file_generator.h"
 #include "cie_diagram_generator.h"
 #include "colour_model_generator.h"
 #include "cone_model_generator.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         tessaline::tools::generate_cone_model(sources, data_dir);
         tessaline::tools::write_default_colour_model(data_dir);
         tessaline::tools::generate_cie_diagram(sources, data_dir);
+        // The caps take their colours from the diagram just written.
+        tessaline::tools::generate_caps_file(data_dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
         return 1;
