@@ -1,7 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <vector>
+
+#include "canvas/colour_labels.h"
 #include "canvas/flood_fill.h"
+#include "canvas/fonts.h"
 #include "canvas/jpeg_codec.h"
+#include "canvas/painter.h"
 #include "canvas/pixels.h"
 
 namespace {
@@ -57,6 +65,59 @@ void BM_DecodeJpeg2Megapixels(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeJpeg2Megapixels)->Unit(benchmark::kMillisecond);
 
+// The cap test's result drawing: the shipped CIE diagram scanned for the sixteen shipped cap
+// colours, each match labelled in "Small Fonts" 7, black on white. Run from the source tree
+// (make bench) or with TESSALINE_DATA_DIR set.
+void BM_LabelCapsOnCieDiagram(benchmark::State& state) {
+    const QDir data(qEnvironmentVariable("TESSALINE_DATA_DIR", QStringLiteral("data")));
+    QImage diagram;
+    std::vector<tessaline::colour::ColourValue> caps;
+    try {
+        diagram = tessaline::canvas::decode_jpeg(data.filePath(QStringLiteral("DiagCIE4.jpg")));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    QFile file(data.filePath(QStringLiteral("pastilles2.txt")));
+    if (file.open(QIODevice::ReadOnly)) {
+        file.readLine();  // header
+        while (!file.atEnd() && caps.size() < 16) {
+            const QList<QByteArray> v = file.readLine().split(';');
+            if (v.size() >= 3)
+                caps.push_back(colour_value(v[0].toInt(), v[1].toInt(), v[2].toInt()));
+        }
+    }
+    if (caps.size() != 16) {
+        state.SkipWithError("pastilles2.txt: sixteen caps expected");
+        return;
+    }
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage picture = diagram.copy();
+        state.ResumeTiming();
+        tessaline::canvas::Canvas canvas(picture);
+        canvas.font = tessaline::canvas::program_font(QStringLiteral("Small Fonts"), 7);
+        canvas.pen.colour = tessaline::colour::black;
+        canvas.brush.colour = tessaline::colour::white;
+        const auto positions = tessaline::canvas::label_colour_matches(canvas, caps, true);
+        found = 0;
+        for (const auto& p : positions) found += p.has_value();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["caps found"] = found;
+}
+BENCHMARK(BM_LabelCapsOnCieDiagram)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// Labels need fonts, and fonts a QGuiApplication.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
