@@ -196,7 +196,7 @@ void draw_locus_outline(QPainter& painter, const ColourMatchingFunctions& cmf,
     }
 }
 
-// The white of illuminant C, under which the arrangement test's caps are specified; the caps
+// The white of illuminant C, under which the arrangement test's caps are measured; the caps
 // lie in a ring around it and the test reads their colours from this picture, so nothing is
 // drawn near them. The label sits outside the ring, joined to the mark by a leader through
 // the ring's opening between the pilot and the last cap, where no cap lies.
