@@ -44,6 +44,15 @@ std::array<int, cap_count> CapBoard::caps_in_slots() const {
     return caps;
 }
 
+std::vector<std::pair<int, int>> CapBoard::arrangement_links() const {
+    const auto in_slots = caps_in_slots();
+    std::vector<std::pair<int, int>> links;
+    for (int slot = 1; slot < cap_count; ++slot)
+        if (in_slots[slot - 1] != 0 && in_slots[slot] != 0)
+            links.emplace_back(in_slots[slot - 1], in_slots[slot]);
+    return links;
+}
+
 bool CapBoard::pick_up(int cap, int x, int y) {
     if (cap < 2 || cap > cap_count) return false;
     drag_ = {true, x, y};

@@ -42,6 +42,10 @@ public:
     bool row_complete() const;
     // Caps in slot order, slot 1 to 16; 0 where a slot is empty.
     std::array<int, cap_count> caps_in_slots() const;
+    // The arrangement as a line: for each pair of neighbouring slots that both hold a cap,
+    // (cap in the left slot, cap in the right one), from slot 1 to slot 16. A complete row
+    // gives 15 links; an empty slot (a cap lifted after a first result) breaks the line.
+    std::vector<std::pair<int, int>> arrangement_links() const;
 
     // Mouse press on `cap` at (x, y) inside it. The pilot never moves: returns false. A cap
     // lifted from the row frees its slot at once.

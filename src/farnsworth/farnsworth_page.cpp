@@ -164,12 +164,9 @@ void FarnsworthPage::Shape5MouseUp(int k) {
 }
 
 // The line follows the row from slot 1 to slot 16, from each cap's place on the diagram to
-// the next one's. A slot left empty (caps moved after a first result) breaks the line there.
+// the next one's; an empty slot breaks it.
 void FarnsworthPage::draw_arrangement(canvas::Canvas& canvas) const {
-    const auto in_slots = board_.caps_in_slots();
-    for (int slot = 1; slot < cap_count; ++slot) {
-        const int from = in_slots[slot - 1], to = in_slots[slot];
-        if (from == 0 || to == 0) continue;
+    for (const auto& [from, to] : board_.arrangement_links()) {
         const QPoint a = position_diagramme_[from - 1], b = position_diagramme_[to - 1];
         canvas.move_to(a.x(), a.y());
         canvas.line_to(b.x(), b.y());

@@ -12,7 +12,9 @@ struct BoardTest : ::testing::Test {
     core::DragState drag;
     CapBoard board{drag};
     std::mt19937 rng{11};
-    BoardTest() { board.place_caps([this](int n) { return random(n); }); }
+    BoardTest() {
+        board.place_caps([this](int n) { return random(n); });
+    }
     int random(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
     // Presses `cap` at its centre, moves the mouse so the cap's corner lands on `corner`,
@@ -105,6 +107,24 @@ TEST_F(BoardTest, ACapSentBackIntoTheRowKeepsItsSlot) {
     const QPoint before = board.cap_position(4);
     move_cap(4, CapBoard::slot_corner(5));
     EXPECT_EQ(board.cap_position(4), before);
+}
+
+// The line joins the caps in the order of the row: caps 5 and 6 exchanged run 4, 6, 5, 7.
+TEST_F(BoardTest, TheLineFollowsTheRowAndBreaksAtAnEmptySlot) {
+    for (int k = 2; k <= cap_count; ++k) {
+        const int slot = k == 5 ? 6 : k == 6 ? 5 : k;
+        move_cap(k, CapBoard::slot_corner(slot));
+    }
+    std::vector<std::pair<int, int>> expected;
+    const int order[] = {1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    for (int i = 0; i + 1 < cap_count; ++i) expected.emplace_back(order[i], order[i + 1]);
+    EXPECT_EQ(board.arrangement_links(), expected);
+
+    board.pick_up(10, 15, 15);  // slot 10 empties: the links 9-10 and 10-11 go
+    board.drag_to(10, 15, 15 + 60);
+    board.drop(10);
+    expected.erase(expected.begin() + 8, expected.begin() + 10);
+    EXPECT_EQ(board.arrangement_links(), expected);
 }
 
 TEST_F(BoardTest, TheRowIsCompleteOnlyWithSlotsTwoToSixteenFull) {

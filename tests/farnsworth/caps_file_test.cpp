@@ -28,8 +28,7 @@ struct CapsFileTest : ::testing::Test {
     }
     static QByteArray records(int count) {
         QByteArray text = "R;V;B;\r\n";
-        for (int i = 0; i < count; ++i)
-            text += QByteArray::number(i + 1) + ";2;3;\r\n";
+        for (int i = 0; i < count; ++i) text += QByteArray::number(i + 1) + ";2;3;\r\n";
         return text;
     }
 };
