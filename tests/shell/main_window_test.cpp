@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,10 @@
 #include <QTest>
 
 #include "anomaloscope/anomaloscope_page.h"
+#include "anomaloscope/cie_window.h"
+#include "canvas/jpeg_codec.h"
+#include "farnsworth/cap_shape.h"
+#include "farnsworth/farnsworth_page.h"
 #include "retina/retina_page.h"
 #include "shell/main_menu.h"
 #include "shell/notebook.h"
@@ -105,16 +110,69 @@ TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
     window_->notebook()->setCurrentIndex(page_retine);
     for (const char* item : retina_items) EXPECT_TRUE(enabled(item)) << item;
     for (const char* item : anomaloscope_items) EXPECT_FALSE(enabled(item)) << item;
-    // Pages whose laboratories are not in this build enable nothing of the reset list.
+    // "Créer pastilles" belongs to the cap test alone; pages whose laboratories are not in
+    // this build enable nothing of the reset list.
     for (int page : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
         window_->notebook()->setCurrentIndex(page);
         for (const QString& item : menu_items_reset_on_page_change())
-            EXPECT_FALSE(enabled(qPrintable(item))) << page << " " << qPrintable(item);
+            EXPECT_EQ(enabled(qPrintable(item)),
+                      page == page_farnsworth && item == QLatin1String("Crerpastilles1"))
+                << page << " " << qPrintable(item);
+        // "Diagramme CIE" is offered from the cap test's first visit on, on every page.
+        EXPECT_EQ(enabled("DiagrammeCIE1"), page >= page_farnsworth) << page;
     }
     EXPECT_TRUE(enabled("Quitter1"));
     // The pages' own pop-up menus are not the shell's to disable.
     for (const char* item : {"Placerdespoints1", "Chargerimage1", "lireune1", "Fermerlesimages1"})
         EXPECT_TRUE(enabled(item)) << item;
+}
+
+// The cap test and the CIE window, as the main window wires them: the shipped caps are read
+// at start-up, the notebook's menu opens the diagram and lays the markers, and an axis ticked
+// over a shown result redraws the result under it.
+TEST_F(StartedWindow, TheCapTestAndTheCieDiagramWorkTogether) {
+    farnsworth::FarnsworthPage& test = window_->farnsworth_page();
+    anomaloscope::CieWindow& cie = window_->cie_window();
+    EXPECT_EQ(test.findChildren<farnsworth::CapShape*>().size(), 16);
+    for (int k = 1; k <= 16; ++k) EXPECT_NE(test.couleurs_pastilles()[k - 1], colour::black) << k;
+
+    window_->notebook()->setCurrentIndex(page_farnsworth);
+    window_->notebook()->setCurrentIndex(page_retine);
+    item("DiagrammeCIE1")->trigger();
+    EXPECT_TRUE(cie.isVisible());
+    EXPECT_EQ(cie.display_mode(), anomaloscope::CieWindow::DisplayMode::stretched);
+    window_->notebook()->setCurrentIndex(page_farnsworth);
+    EXPECT_EQ(cie.display_mode(), anomaloscope::CieWindow::DisplayMode::natural);
+    item("Crerpastilles1")->trigger();
+    ASSERT_EQ(cie.markers().size(), 16);
+    // Each marker sits on its cap's colour in the shipped diagram.
+    for (const anomaloscope::CieMarker* marker : cie.markers())
+        EXPECT_NE(marker->pos(), QPoint(0, 0)) << marker->number();
+
+    for (int slot = 2; slot <= 16; ++slot) {
+        test.Shape5MouseDown(slot, 15, 15);
+        const QPoint from = test.board().cap_position(slot);
+        const QPoint to = farnsworth::CapBoard::slot_corner(slot);
+        test.Shape5MouseMove(slot, 15 + to.x() - from.x(), 15 + to.y() - from.y());
+        test.Shape5MouseUp(slot);
+    }
+    test.Speed_correctionClick();
+    std::array<QPoint, 16> located;
+    for (int k = 1; k <= 16; ++k) located[k - 1] = test.position_diagramme(k);
+    auto* protan = cie.findChild<QCheckBox*>(QStringLiteral("Check_prot"));
+    protan->click();
+    protan->click();
+    // The result is drawn again, now in the pen of the last axis drawn; the axis is gone.
+    const QImage& now = cie.diagram();
+    const QImage clean = canvas::decode_jpeg(test::data_dir() + QStringLiteral("/DiagCIE4.jpg"));
+    for (int k = 1; k <= 16; ++k) EXPECT_EQ(test.position_diagramme(k), located[k - 1]) << k;
+    EXPECT_EQ(now.copy(60, 315, 30, 25), clean.convertToFormat(now.format()).copy(60, 315, 30, 25))
+        << "the P of the protanope axis is still there";
+    int dark_red = 0;
+    for (int y = 280; y < 400; ++y)
+        for (int x = 190; x < 320; ++x) dark_red += now.pixel(x, y) == qRgb(128, 0, 0);
+    EXPECT_GT(dark_red, 15 * 8);
+    EXPECT_TRUE(test.scores_label()->text().contains(QStringLiteral("Rangement normal")));
 }
 
 TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
