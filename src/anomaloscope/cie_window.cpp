@@ -162,6 +162,7 @@ void CieWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void CieWindow::DiagrammeCIE1Click(bool from_cap_test_page) {
+    if (!has_diagram()) lec_ima_cie();
     if (from_cap_test_page) {
         hide();
         set_display_mode(DisplayMode::natural);

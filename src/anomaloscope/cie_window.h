@@ -46,8 +46,12 @@ public:
     // changes nothing (the previous diagram, if any, stays). Returns whether it was loaded.
     // The file is remembered for lec_ima_cie.
     bool load_diagram(const QString& jpeg_file);
-    // Reloads the remembered diagram file, erasing every drawing.
+    // Reloads the remembered diagram file, erasing every drawing; a missing or damaged file is
+    // reported and the picture kept.
     bool lec_ima_cie();
+    // The file lec_ima_cie reads, remembered without reading it (start-up leaves a missing
+    // diagram to be reported when the window is first opened).
+    void set_diagram_file(const QString& jpeg_file) { diagram_file_ = jpeg_file; }
 
     bool has_diagram() const { return !diagram_.isNull(); }
     const QImage& diagram() const { return diagram_; }
@@ -56,7 +60,7 @@ public:
     void set_display_mode(DisplayMode mode);
 
     // Shows the window: at the picture's own size from the cap-test page, stretched over the
-    // window's current size from any other page.
+    // window's current size from any other page. A diagram not yet read is read first.
     void DiagrammeCIE1Click(bool from_cap_test_page);
 
     // Draws on the diagram through the picture's canvas, whose pen, brush and font last from

@@ -103,6 +103,7 @@ private:
     QAction* menu_item(const QString& name) const;
     void enable_menu_item(const QString& name, bool enabled);
     void resume_startup();
+    void place_cie_window();
     bool FormCloseQuery();
     void FormClose();
     void FormKeyDown(int key);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
@@ -12,6 +13,7 @@
 #include "retina/retina_page.h"
 #include "shell/data_location.h"
 #include "shell/main_window.h"
+#include "shell/page_menu_rows.h"
 #include "shell/splash_window.h"
 
 namespace tessaline::shell {
@@ -36,6 +38,7 @@ void MainWindow::Timer_debutTimer() {
     // An absent diagram is reported when the CIE window is opened, not at every start-up; a
     // damaged one is reported now.
     const QString diagram = state_.data_folder + QStringLiteral("DiagCIE4.jpg");
+    cie_window_->set_diagram_file(diagram);
     if (QFileInfo::exists(diagram)) cie_window_->load_diagram(diagram);
     cie_window_->set_data_folder(state_.data_folder);
     anomaloscope_->startup_enable_timers();
@@ -73,10 +76,23 @@ void MainWindow::Timer_detruit_form3Timer() {
     if (splash_) splash_->deleteLater();
 }
 
+// The diagram first opens at the screen's right edge, below the cap test's board, so the
+// board, its buttons and the scores under it stay in sight; afterwards it stays where the
+// user puts it.
+void MainWindow::place_cie_window() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QWidget* page = notebook_->widget(page_farnsworth);
+    const int below_board = page->mapToGlobal(QPoint(0, page->height() > 300 ? 290 : 0)).y();
+    const int top =
+        std::max(area.top(), std::min(below_board, area.bottom() + 1 - cie_window_->height()));
+    cie_window_->move(std::max(area.left(), area.right() + 1 - cie_window_->width()), top);
+}
+
 void MainWindow::resume_startup() {
     state_.screen_dpi = logicalDpiX();
     // The caps are read once the splash has gone, so a damaged caps file's message shows.
     farnsworth_->lecture_pastilles(QStringLiteral("pastilles2.txt"));
+    place_cie_window();
     retina_->lec_cones(state_.data_folder + QStringLiteral("trois_reels2.con"));
     startup_complete_ = true;
     emit startup_completed();

@@ -107,6 +107,19 @@ TEST_F(CieTest, OpenedStretchedFromOtherPagesAndAtItsOwnSizeFromTheCapTest) {
     EXPECT_TRUE(cie.isVisible());
 }
 
+// Without its picture (start-up found none), opening the window reports the file.
+TEST(CieWindowWithoutDiagram, OpeningItReportsTheMissingPicture) {
+    CieWindow cie;
+    QStringList messages;
+    cie.set_message_hook([&](QWidget*, const QString&, const QString& t) { messages << t; });
+    QTemporaryDir folder;
+    cie.set_diagram_file(QDir(folder.path()).filePath(QStringLiteral("DiagCIE4.jpg")));
+    cie.DiagrammeCIE1Click(false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("DiagCIE4.jpg")));
+    EXPECT_TRUE(cie.isVisible());
+}
+
 // Markers: created twice, still sixteen; one dragged by the real mouse into the white margin
 // takes white, and "Sauver" writes it on its line.
 TEST_F(CieTest, MarkersPickTheColourUnderThemAndAreSaved) {

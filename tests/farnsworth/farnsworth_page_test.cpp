@@ -201,6 +201,14 @@ TEST_F(PageTest, CapsFollowTheRealMouse) {
     QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("SpeedButton21")),
                       Qt::LeftButton);
     EXPECT_EQ(opener.opened.size(), 1);
+
+    // The board is dragged by its strip.
+    QWidget* strip = page.findChild<QWidget*>(QStringLiteral("Ima_farn"));
+    const QPoint board_at = page.board_panel()->pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(strip, QPoint(3 + 40, 3 + 25));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(3 + 40, 3 + 25));
+    EXPECT_EQ(page.board_panel()->pos(), board_at + QPoint(40, 25));
 }
 
 // The message about a damaged caps file is a real box; it is answered while the page waits.
