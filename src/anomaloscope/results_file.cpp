@@ -4,6 +4,7 @@
 
 #include "anomaloscope/matching_log.h"
 #include "core/file_error.h"
+#include "core/system_error_text.h"
 #include "core/windows_1252.h"
 
 namespace tessaline::anomaloscope {
@@ -27,16 +28,17 @@ void write_results_file(const QString& file, const QStringList& hsl_lines,
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         throw FileError(file.toStdString(), "le fichier ne peut pas être créé (" +
-                                                out.errorString().toStdString() + ").");
+                                                core::french_system_error(out).toStdString() +
+                                                ").");
     if (out.write(bytes) != bytes.size()) {
-        const std::string why = out.errorString().toStdString();
+        const std::string why = core::french_system_error(out).toStdString();
         out.cancelWriting();
         throw FileError(file.toStdString(),
                         "l'écriture a échoué (" + why + ") ; aucun fichier n'a été modifié.");
     }
     if (!out.commit())
         throw FileError(file.toStdString(), "l'enregistrement n'a pas pu être terminé (" +
-                                                out.errorString().toStdString() +
+                                                core::french_system_error(out).toStdString() +
                                                 ") ; aucun fichier n'a été modifié.");
 }
 

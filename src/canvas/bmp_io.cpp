@@ -9,6 +9,7 @@
 
 #include "canvas/picture_limits.h"
 #include "core/file_error.h"
+#include "core/system_error_text.h"
 
 namespace tessaline::canvas {
 
@@ -150,11 +151,13 @@ QImage read_bmp(const QString& file) {
     }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(file, "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
+        fail(file, "le fichier ne peut pas être lu (" +
+                       core::french_system_error(in).toStdString() + ")");
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        fail(file, "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
+        fail(file, "le fichier ne peut pas être lu (" +
+                       core::french_system_error(in).toStdString() + ")");
     }
     check_bmp(bytes, file);
     // Qt refuses pictures over its own allocation limit (128 MB by default), well below ours:
@@ -213,7 +216,8 @@ void write_bmp(const QImage& image, const QString& file) {
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(b) != b.size() || !out.commit()) {
-        fail(file, "le fichier ne peut pas être écrit (" + out.errorString().toStdString() + ")");
+        fail(file, "le fichier ne peut pas être écrit (" +
+                       core::french_system_error(out).toStdString() + ")");
     }
 }
 

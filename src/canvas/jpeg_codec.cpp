@@ -21,6 +21,7 @@
 
 #include "canvas/picture_limits.h"
 #include "core/file_error.h"
+#include "core/system_error_text.h"
 
 namespace tessaline::canvas {
 
@@ -321,13 +322,13 @@ QImage decode_jpeg(const QString& file) {
     }
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        throw FileError(file_text(file),
-                        "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
+        throw FileError(file_text(file), "le fichier ne peut pas être lu (" +
+                                             core::french_system_error(in).toStdString() + ")");
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        throw FileError(file_text(file),
-                        "le fichier ne peut pas être lu (" + in.errorString().toStdString() + ")");
+        throw FileError(file_text(file), "le fichier ne peut pas être lu (" +
+                                             core::french_system_error(in).toStdString() + ")");
     }
     return decode_jpeg(bytes, file);
 }
@@ -373,7 +374,7 @@ void encode_jpeg(const QImage& image, const QString& file, int quality) {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         throw FileError(file_text(file), "le fichier ne peut pas être écrit (" +
-                                             out.errorString().toStdString() + ")");
+                                             core::french_system_error(out).toStdString() + ")");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "core/file_error.h"
+#include "core/system_error_text.h"
 #include "core/windows_1252.h"
 
 namespace tessaline::contrast {
@@ -37,7 +38,8 @@ RandomColourModel read_coul_file(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         if (!info.exists()) fail(file, QStringLiteral("ce fichier n'existe pas."));
-        fail(file, QStringLiteral("impossible d'ouvrir ce fichier (%1).").arg(f.errorString()));
+        fail(file, QStringLiteral("impossible d'ouvrir ce fichier (%1).")
+                       .arg(core::french_system_error(f)));
     }
 
     // A UTF-8 byte-order mark is skipped first, so that it does not count against the limit.
@@ -48,7 +50,7 @@ RandomColourModel read_coul_file(const QString& file) {
     const qint64 limit = qint64(lines) * (coul_max_line_length + 2);
     const QByteArray bytes = f.read(limit);
     if (f.error() != QFileDevice::NoError)
-        fail(file, QStringLiteral("erreur de lecture (%1).").arg(f.errorString()));
+        fail(file, QStringLiteral("erreur de lecture (%1).").arg(core::french_system_error(f)));
     const bool more_in_file = !f.atEnd();
 
     std::array<QByteArray, lines> raw;
@@ -106,9 +108,11 @@ void write_coul_file(const RandomColourModel& model, const QString& file) {
     }
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
-        fail(file, QStringLiteral("impossible de créer ce fichier (%1).").arg(f.errorString()));
+        fail(file, QStringLiteral("impossible de créer ce fichier (%1).")
+                       .arg(core::french_system_error(f)));
     if (f.write(bytes) != bytes.size() || !f.commit())
-        fail(file, QStringLiteral("impossible d'écrire ce fichier (%1).").arg(f.errorString()));
+        fail(file, QStringLiteral("impossible d'écrire ce fichier (%1).")
+                       .arg(core::french_system_error(f)));
 }
 
 }  // namespace tessaline::contrast

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "core/file_error.h"
+#include "core/system_error_text.h"
 
 namespace tessaline::retina {
 
@@ -39,10 +40,11 @@ private:
 ConeModel read_con_file(const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        fail(file, QString::fromUtf8("impossible d'ouvrir le fichier (%1)").arg(in.errorString()));
+        fail(file, QString::fromUtf8("impossible d'ouvrir le fichier (%1)")
+                       .arg(core::french_system_error(in)));
     const QByteArray bytes = in.read(largest_file);
     if (in.error() != QFileDevice::NoError)
-        fail(file, QString::fromUtf8("erreur de lecture (%1)").arg(in.errorString()));
+        fail(file, QString::fromUtf8("erreur de lecture (%1)").arg(core::french_system_error(in)));
     if (bytes.isEmpty()) fail(file, QString::fromUtf8("le fichier est vide"));
 
     ConeModel model;
@@ -91,11 +93,12 @@ void write_con_file(const ConeModel& model, const QString& file) {
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        fail(file, QString::fromUtf8("impossible de créer le fichier (%1)").arg(out.errorString()));
+        fail(file, QString::fromUtf8("impossible de créer le fichier (%1)")
+                       .arg(core::french_system_error(out)));
     if (out.write(bytes) != bytes.size())
-        fail(file, QString::fromUtf8("erreur d'écriture (%1)").arg(out.errorString()));
+        fail(file, QString::fromUtf8("erreur d'écriture (%1)").arg(core::french_system_error(out)));
     if (!out.commit())
-        fail(file, QString::fromUtf8("erreur d'écriture (%1)").arg(out.errorString()));
+        fail(file, QString::fromUtf8("erreur d'écriture (%1)").arg(core::french_system_error(out)));
 }
 
 }  // namespace tessaline::retina

@@ -11,6 +11,7 @@
 #include "canvas/picture_limits.h"
 #include "contrast/coul_file.h"
 #include "core/file_error.h"
+#include "farnsworth/caps_file.h"
 #include "retina/con_file.h"
 
 namespace tessaline::fuzz {
@@ -88,6 +89,20 @@ std::string read_as_jpeg(const std::uint8_t* data, std::size_t size) {
 
 std::string read_as_bmp(const std::uint8_t* data, std::size_t size) {
     return run("bmp", data, size, canvas::read_bmp, check_picture);
+}
+
+// Every cap colour is a whole 24-bit colour, and caps beyond the file's records keep theirs.
+std::string read_as_caps(const std::uint8_t* data, std::size_t size) {
+    farnsworth::CapColours before{};
+    before.fill(0x123456);
+    return run(
+        "txt", data, size,
+        [&](const QString& file) { return farnsworth::read_caps_file(file, before); },
+        [](const farnsworth::CapColours& colours) {
+            for (const colour::ColourValue c : colours)
+                if (c > 0xFFFFFF) return std::string("cap colour outside 24 bits");
+            return std::string();
+        });
 }
 
 }  // namespace tessaline::fuzz
