@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "colour/rounding.h"
@@ -97,18 +98,86 @@ ColourMatchingFunctions read_cgats_cmf(const QString& file) {
     return cmf;
 }
 
-retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf) {
-    // Smith and Pokorny (1975), from CIE 1931 X, Y, Z to L, M, S cone excitations.
-    auto lms = [&cmf](double nm) {
-        const double x = cmf.at(cmf.x, nm), y = cmf.at(cmf.y, nm), z = cmf.at(cmf.z, nm);
-        return std::array<double, 3>{std::max(0.0, 0.00801 * z),                               // S
-                                     std::max(0.0, -0.15514 * x + 0.45684 * y + 0.03286 * z),  // M
-                                     std::max(0.0, 0.15514 * x + 0.54312 * y - 0.03286 * z)};  // L
-    };
+namespace {
 
+// Smith and Pokorny (1975), from CIE 1931 X, Y, Z to S, M, L cone excitations (tiny negative
+// values of the linear transform taken as 0).
+std::array<double, 3> lms(const ColourMatchingFunctions& cmf, double nm) {
+    const double x = cmf.at(cmf.x, nm), y = cmf.at(cmf.y, nm), z = cmf.at(cmf.z, nm);
+    return {std::max(0.0, 0.00801 * z),                               // S
+            std::max(0.0, -0.15514 * x + 0.45684 * y + 0.03286 * z),  // M
+            std::max(0.0, 0.15514 * x + 0.54312 * y - 0.03286 * z)};  // L
+}
+
+double table_end_nm(const ColourMatchingFunctions& cmf) {
+    return cmf.start_nm + cmf.step_nm * static_cast<double>(cmf.x.size() - 1);
+}
+
+int missing_cone(ConeDeficiency d) {
+    switch (d) {
+        case ConeDeficiency::protanope:
+            return 2;
+        case ConeDeficiency::deuteranope:
+            return 1;
+        case ConeDeficiency::tritanope:
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+// The fundamentals as seen with `deficiency`: an anomalous curve is read at the wavelength
+// that its unshifted peak maps to.
+class DeficientCones {
+public:
+    DeficientCones(const ColourMatchingFunctions& cmf, ConeDeficiency deficiency)
+        : cmf_(cmf), missing_(missing_cone(deficiency)) {
+        if (deficiency == ConeDeficiency::protanomal) shift(2, protanomal_shift_nm);
+        if (deficiency == ConeDeficiency::deuteranomal) shift(1, deuteranomal_shift_nm);
+    }
+    double operator()(int c, double nm) const {
+        if (c == missing_) return 0;
+        return lms(cmf_, nm * scale_[c])[c];
+    }
+    bool present(int c) const { return c != missing_; }
+
+private:
+    void shift(int c, double nm) {
+        const double peak = cone_peak_nm(cmf_, c);
+        scale_[c] = peak / (peak + nm);
+    }
+    const ColourMatchingFunctions& cmf_;
+    int missing_;
+    std::array<double, 3> scale_{1, 1, 1};
+};
+
+}  // namespace
+
+double cone_peak_nm(const ColourMatchingFunctions& cmf, int c, ConeDeficiency deficiency) {
+    const DeficientCones cones(cmf, deficiency);
+    double best_nm = cmf.start_nm, best = -1;
+    for (int i = 0; cmf.start_nm + 0.1 * i <= table_end_nm(cmf); ++i) {
+        const double nm = cmf.start_nm + 0.1 * i;
+        const double v = cones(c, nm);
+        if (v > best) {
+            best = v;
+            best_nm = nm;
+        }
+    }
+    return best_nm;
+}
+
+retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf) {
+    return make_cone_model(cmf, ConeDeficiency::none);
+}
+
+retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf, ConeDeficiency deficiency) {
+    const DeficientCones cones(cmf, deficiency);
+    // Each curve is normalised to its peak over the table's wavelengths. A shifted curve takes
+    // the same values at other wavelengths, so it shares its peak and still reaches row 20.
     std::array<double, 3> peak{};
     for (std::size_t i = 0; i < cmf.x.size(); ++i) {
-        const auto v = lms(cmf.start_nm + cmf.step_nm * static_cast<double>(i));
+        const auto v = lms(cmf, cmf.start_nm + cmf.step_nm * static_cast<double>(i));
         for (int c = 0; c < 3; ++c) peak[c] = std::max(peak[c], v[c]);
     }
 
@@ -116,9 +185,10 @@ retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf) {
     constexpr int column_step = 5;
     retina::ConeModel model;
     auto add_column = [&](int column) {
-        const auto v = lms(400 + 0.6 * column);
         for (int c = 0; c < 3; ++c) {
-            const double s = peak[c] > 0 ? v[c] / peak[c] : 0;
+            if (!cones.present(c)) continue;
+            const double v = cones(c, 400 + 0.6 * column);
+            const double s = peak[c] > 0 ? v / peak[c] : 0;
             model.add_point(
                 c, {column, retina::cone_image_height - colour::round_int(peak_height * s)});
         }
@@ -133,6 +203,9 @@ void generate_cone_model(const QString& sources_dir, const QString& data_dir) {
         read_cgats_cmf(QDir(sources_dir).filePath(QStringLiteral("CIE1931-2deg-XYZ.cmf")));
     retina::write_con_file(make_cone_model(cmf),
                            QDir(data_dir).filePath(QString::fromLatin1(cone_model_file_name)));
+    for (const DeficiencyModel& m : deficiency_models)
+        retina::write_con_file(make_cone_model(cmf, m.deficiency),
+                               QDir(data_dir).filePath(QString::fromLatin1(m.file_name)));
 }
 
 }  // namespace tessaline::tools

@@ -37,8 +37,40 @@ retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf);
 // Name of the default cone model in the data folder.
 inline constexpr const char* cone_model_file_name = "trois_reels2.con";
 
-// Reads CIE1931-2deg-XYZ.cmf from `sources_dir` and writes trois_reels2.con into `data_dir`.
-// Throws FileError.
+// Teaching models of the common colour-vision deficiencies, made from the same fundamentals.
+// A dichromat lacks one cone: its curve has no point. An anomalous trichromat has one pigment
+// moved towards its neighbour; the curve keeps its shape along log wavelength (pigment
+// spectra are nearly invariant in shape on a log-wavelength or wavenumber axis: Mansfield
+// 1985, MacNichol 1986, Lamb 1995), so s'(nm) = s(nm * peak / (peak + shift)), which moves
+// the peak by `shift` nm; the shifts are the common ones of the anomalous L and M pigments
+// (DeMarco, Pokorny and Smith 1992).
+enum class ConeDeficiency { none, protanope, deuteranope, tritanope, protanomal, deuteranomal };
+
+struct DeficiencyModel {
+    ConeDeficiency deficiency;
+    const char* file_name;
+};
+inline constexpr DeficiencyModel deficiency_models[] = {
+    {ConeDeficiency::protanope, "protanope.con"},
+    {ConeDeficiency::deuteranope, "deuteranope.con"},
+    {ConeDeficiency::tritanope, "tritanope.con"},
+    {ConeDeficiency::protanomal, "protanomal.con"},
+    {ConeDeficiency::deuteranomal, "deuteranomal.con"},
+};
+inline constexpr double protanomal_shift_nm = -20;   // the L pigment towards M
+inline constexpr double deuteranomal_shift_nm = 15;  // the M pigment towards L
+
+// The model as seen by a deficiency: as make_cone_model, with the missing curve left empty
+// or the anomalous one shifted; every curve present still peaks at row 20.
+retina::ConeModel make_cone_model(const ColourMatchingFunctions& cmf, ConeDeficiency deficiency);
+
+// Wavelength (nm, to 0.1 nm) of the peak of cone c (0 S, 1 M, 2 L) of the fundamentals, with
+// the shift of `deficiency` applied.
+double cone_peak_nm(const ColourMatchingFunctions& cmf, int c,
+                    ConeDeficiency deficiency = ConeDeficiency::none);
+
+// Reads CIE1931-2deg-XYZ.cmf from `sources_dir` and writes trois_reels2.con and the
+// deficiency models into `data_dir`. Throws FileError.
 void generate_cone_model(const QString& sources_dir, const QString& data_dir);
 
 }  // namespace tessaline::tools

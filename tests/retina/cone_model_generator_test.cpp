@@ -54,3 +54,54 @@ TEST(ConeModelGenerator, BrokenSourceIsReported) {
             << e.what();
     }
 }
+
+namespace {
+
+tools::ColourMatchingFunctions shipped_cmf() {
+    return tools::read_cgats_cmf(QStringLiteral(TESSALINE_TOOLS_SOURCES) +
+                                 QStringLiteral("/CIE1931-2deg-XYZ.cmf"));
+}
+
+retina::ConeModel shipped(const char* file) {
+    return retina::read_con_file(test::data_dir() + QLatin1Char('/') + QLatin1String(file));
+}
+
+}  // namespace
+
+// Each deficiency model is the generator's output: the missing cone has no point, the
+// anomalous pigment peaks where its shift puts it, every curve present peaks at row 20.
+TEST(ConeModelGenerator, ShippedDeficiencyModels) {
+    const auto cmf = shipped_cmf();
+    const double l_peak = tools::cone_peak_nm(cmf, 2), m_peak = tools::cone_peak_nm(cmf, 1);
+    const struct {
+        tools::ConeDeficiency deficiency;
+        const char* file;
+        int missing;
+        int shifted;
+        double peak_nm;
+    } cases[] = {
+        {tools::ConeDeficiency::protanope, "protanope.con", 2, -1, 0},
+        {tools::ConeDeficiency::deuteranope, "deuteranope.con", 1, -1, 0},
+        {tools::ConeDeficiency::tritanope, "tritanope.con", 0, -1, 0},
+        {tools::ConeDeficiency::protanomal, "protanomal.con", -1, 2, l_peak - 20},
+        {tools::ConeDeficiency::deuteranomal, "deuteranomal.con", -1, 1, m_peak + 15},
+    };
+    for (const auto& c : cases) {
+        const retina::ConeModel model = shipped(c.file);
+        EXPECT_EQ(model, tools::make_cone_model(cmf, c.deficiency))
+            << c.file << " is out of date: run make data";
+        for (int cone = 0; cone < 3; ++cone) {
+            if (cone == c.missing) {
+                EXPECT_EQ(model.nb_points(cone), 0) << c.file;
+                continue;
+            }
+            ASSERT_EQ(model.nb_points(cone), 98) << c.file << " " << cone;
+            int best = 300;
+            for (const auto& p : model.points(cone)) best = std::min(best, p.y);
+            EXPECT_EQ(best, 20) << c.file << " " << cone;
+        }
+        if (c.shifted >= 0)
+            EXPECT_NEAR(tools::cone_peak_nm(cmf, c.shifted, c.deficiency), c.peak_nm, 0.11)
+                << c.file;
+    }
+}
