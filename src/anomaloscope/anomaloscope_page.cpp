@@ -18,13 +18,13 @@
 #include <QTimer>
 
 #include "anomaloscope/colour_editor.h"
-#include "anomaloscope/inverted_bar.h"
 #include "anomaloscope/matching_log.h"
 #include "anomaloscope/patch_layout.h"
 #include "anomaloscope/patch_view.h"
 #include "anomaloscope/results_file.h"
 #include "canvas/pixels.h"
 #include "colour/hsl.h"
+#include "colour/inverted_bar.h"
 #include "colour/rounding.h"
 #include "contrast/random_colour_dialog.h"
 #include "core/app_state.h"
@@ -89,7 +89,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& text,
 QScrollBar* make_vertical_bar(QWidget* parent, const char* name, int start, QRect where) {
     auto* bar = new QScrollBar(Qt::Vertical, parent);
     bar->setObjectName(QLatin1String(name));
-    bar->setRange(0, bar_maximum);
+    bar->setRange(0, colour::bar_maximum);
     bar->setPageStep(16);
     bar->setValue(start);
     bar->setGeometry(where);
@@ -365,26 +365,29 @@ void AnomaloscopePage::BitBtn2Click() {
 
 void AnomaloscopePage::Scroll_hueChange() {
     show_hsl_values();
-    user_colour_changed(colour::hsl_vers_couleur(fraction_of_position(hsl_bars_[0]->value()),
-                                                 fraction_of_position(hsl_bars_[1]->value()),
-                                                 fraction_of_position(hsl_bars_[2]->value())));
+    user_colour_changed(
+        colour::hsl_vers_couleur(colour::fraction_of_position(hsl_bars_[0]->value()),
+                                 colour::fraction_of_position(hsl_bars_[1]->value()),
+                                 colour::fraction_of_position(hsl_bars_[2]->value())));
 }
 
 void AnomaloscopePage::Scroll_rougeChange() {
     show_rgb_values();
-    user_colour_changed(colour::colour_value(component_of_position(rgb_bars_[0]->value()),
-                                             component_of_position(rgb_bars_[1]->value()),
-                                             component_of_position(rgb_bars_[2]->value())));
+    user_colour_changed(colour::colour_value(colour::component_of_position(rgb_bars_[0]->value()),
+                                             colour::component_of_position(rgb_bars_[1]->value()),
+                                             colour::component_of_position(rgb_bars_[2]->value())));
 }
 
 void AnomaloscopePage::show_hsl_values() {
     for (std::size_t i = 0; i < 3; ++i)
-        hsl_labels_[i]->setText(three_decimals(fraction_of_position(hsl_bars_[i]->value())));
+        hsl_labels_[i]->setText(
+            three_decimals(colour::fraction_of_position(hsl_bars_[i]->value())));
 }
 
 void AnomaloscopePage::show_rgb_values() {
     for (std::size_t i = 0; i < 3; ++i)
-        rgb_labels_[i]->setText(QString::number(component_of_position(rgb_bars_[i]->value())));
+        rgb_labels_[i]->setText(
+            QString::number(colour::component_of_position(rgb_bars_[i]->value())));
 }
 
 void AnomaloscopePage::user_colour_changed(colour::ColourValue c) {
@@ -401,12 +404,13 @@ void AnomaloscopePage::Timer_mise_a_jour_hslTimer() {
     // Each bar that really moves runs its group's change handler, which restarts the timer:
     // the groups settle once a pass moves nothing.
     const colour::Rgb rgb = colour::components(couleur_utilisateur_);
-    rgb_bars_[0]->setValue(position_of_component(rgb.r));
-    rgb_bars_[1]->setValue(position_of_component(rgb.g));
-    rgb_bars_[2]->setValue(position_of_component(rgb.b));
+    rgb_bars_[0]->setValue(colour::position_of_component(rgb.r));
+    rgb_bars_[1]->setValue(colour::position_of_component(rgb.g));
+    rgb_bars_[2]->setValue(colour::position_of_component(rgb.b));
     const colour::Hsl hsl = colour::couleur_vers_hsl(couleur_utilisateur_);
-    const std::array<int, 3> positions{position_of_fraction(hsl.h), position_of_fraction(hsl.s),
-                                       position_of_fraction(hsl.l)};
+    const std::array<int, 3> positions{colour::position_of_fraction(hsl.h),
+                                       colour::position_of_fraction(hsl.s),
+                                       colour::position_of_fraction(hsl.l)};
     for (std::size_t i = 0; i < 3; ++i) hsl_bars_[i]->setValue(positions[i]);
     compteur_maj_ = 0;
 }

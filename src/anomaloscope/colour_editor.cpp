@@ -5,8 +5,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "anomaloscope/inverted_bar.h"
+#include "anomaloscope/value_captions.h"
 #include "colour/hsl.h"
+#include "colour/inverted_bar.h"
 #include "core/app_state.h"
 #include "ui/container_drag.h"
 
@@ -45,7 +46,7 @@ ColourEditor::ColourEditor(core::AppState& state, QWidget* parent)
 
         auto* bar = new QScrollBar(Qt::Vertical, this);
         bar->setObjectName(QLatin1String(bar_names[i]));
-        bar->setRange(0, bar_maximum);
+        bar->setRange(0, colour::bar_maximum);
         bar->setValue(bar_start);
         bar->setPageStep(16);
         bar->setGeometry(x, 36, 18, 150);
@@ -88,10 +89,12 @@ void ColourEditor::set_mode(Mode mode) {
 colour::ColourValue ColourEditor::colour() const {
     const auto p = positions();
     if (mode_ == Mode::rvb)
-        return colour::colour_value(component_of_position(p[0]), component_of_position(p[1]),
-                                    component_of_position(p[2]));
-    return colour::hsl_vers_couleur(fraction_of_position(p[0]), fraction_of_position(p[1]),
-                                    fraction_of_position(p[2]));
+        return colour::colour_value(colour::component_of_position(p[0]),
+                                    colour::component_of_position(p[1]),
+                                    colour::component_of_position(p[2]));
+    return colour::hsl_vers_couleur(colour::fraction_of_position(p[0]),
+                                    colour::fraction_of_position(p[1]),
+                                    colour::fraction_of_position(p[2]));
 }
 
 std::array<int, 3> ColourEditor::positions() const {
@@ -119,13 +122,14 @@ void ColourEditor::set_colour_source(QObject* owner, std::function<colour::Colou
 
 void ColourEditor::put_bars(colour::ColourValue c, bool by_difference) {
     if (mode_ == Mode::rvb) {
-        set_positions(position_of_component(colour::red_of(c)),
-                      position_of_component(colour::green_of(c)),
-                      position_of_component(colour::blue_of(c)));
+        set_positions(colour::position_of_component(colour::red_of(c)),
+                      colour::position_of_component(colour::green_of(c)),
+                      colour::position_of_component(colour::blue_of(c)));
         return;
     }
     const colour::Hsl hsl = colour::couleur_vers_hsl(c);
-    const auto pos = by_difference ? position_of_fraction_by_difference : position_of_fraction;
+    const auto pos =
+        by_difference ? colour::position_of_fraction_by_difference : colour::position_of_fraction;
     set_positions(pos(hsl.h), pos(hsl.s), pos(hsl.l));
 }
 
@@ -136,11 +140,13 @@ bool ColourEditor::listening() const {
 void ColourEditor::show_values() {
     const auto p = positions();
     if (mode_ == Mode::rvb)
-        Label37->setText(rgb_values_caption(
-            component_of_position(p[0]), component_of_position(p[1]), component_of_position(p[2])));
+        Label37->setText(rgb_values_caption(colour::component_of_position(p[0]),
+                                            colour::component_of_position(p[1]),
+                                            colour::component_of_position(p[2])));
     else
-        Label37->setText(hsl_values_caption(fraction_of_position(p[0]), fraction_of_position(p[1]),
-                                            fraction_of_position(p[2])));
+        Label37->setText(hsl_values_caption(colour::fraction_of_position(p[0]),
+                                            colour::fraction_of_position(p[1]),
+                                            colour::fraction_of_position(p[2])));
 }
 
 void ColourEditor::Scroll_r_fondChange() {

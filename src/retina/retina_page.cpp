@@ -26,8 +26,8 @@
 #include "retina/con_file.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/image_view.h"
-#include "retina/shape_widget.h"
 #include "ui/container_drag.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::retina {
 namespace {

@@ -1,20 +1,20 @@
 #pragma once
-#include <optional>
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "core/app_state.h"
 #include "retina/cone_model.h"
 #include "retina/curve_editor.h"
 #include "retina/gains.h"
 #include "retina/image_views.h"
 #include "retina/response_table.h"
 #include "retina/variability.h"
-#include "core/app_state.h"
 
 class QAction;
 class QEvent;
@@ -27,11 +27,15 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
+namespace tessaline::ui {
+class ShapeWidget;
+}
+
 namespace tessaline::retina {
 
 class ConeSheetOptionsWindow;
 class ImageView;
-class ShapeWidget;
+using ui::ShapeWidget;
 
 // The notebook page "La rétine": the three editable cone curves over the spectrum, the
 // gains, the response list and its ambiguities, the pathway graph, the variability curve,

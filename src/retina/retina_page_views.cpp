@@ -25,8 +25,8 @@
 #include "retina/pathways.h"
 #include "retina/retina_page.h"
 #include "core/image_drag.h"
-#include "retina/shape_widget.h"
 #include "ui/container_drag.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::retina {
 

@@ -20,7 +20,6 @@
 
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/colour_editor.h"
-#include "anomaloscope/inverted_bar.h"
 #include "anomaloscope/patch_view.h"
 #include "contrast/random_colour_dialog.h"
 #include "contrast/random_colour_model.h"

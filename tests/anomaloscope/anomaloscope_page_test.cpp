@@ -21,10 +21,10 @@
 #include <QToolButton>
 
 #include "anomaloscope/colour_editor.h"
-#include "anomaloscope/inverted_bar.h"
 #include "anomaloscope/matching_log.h"
 #include "anomaloscope/results_file.h"
 #include "colour/hsl.h"
+#include "colour/inverted_bar.h"
 #include "contrast/random_colour_dialog.h"
 #include "core/app_state.h"
 #include "support/modal_answerer.h"
@@ -98,7 +98,7 @@ TEST_F(PageFixture, StartsWithWhitePatchesOnSilverAndTheUserColourHalfASecondLat
               "166 202 240");
     // The HSL bars follow too, and the pupil's patch ends with the colour they give.
     const auto hsl = tessaline::colour::couleur_vers_hsl(colour_value(166, 202, 240));
-    EXPECT_EQ(bar("Scroll_lumin")->value(), an::position_of_fraction(hsl.l));
+    EXPECT_EQ(bar("Scroll_lumin")->value(), tessaline::colour::position_of_fraction(hsl.l));
     EXPECT_EQ(page.user_patch_colour(), page.couleur_utilisateur());
 
     // The exchange goes on while the HSL rounding still moves a bar, then the timer stops.

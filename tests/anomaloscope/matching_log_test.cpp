@@ -4,9 +4,10 @@
 
 #include <QStringList>
 
-#include "anomaloscope/inverted_bar.h"
 #include "anomaloscope/patch_layout.h"
+#include "anomaloscope/value_captions.h"
 #include "colour/hsl.h"
+#include "colour/inverted_bar.h"
 
 namespace an = tessaline::anomaloscope;
 using tessaline::colour::colour_value;
@@ -66,22 +67,27 @@ TEST(PatchLayout, PairStaysCentredWithTheGapBetween) {
 }
 
 TEST(InvertedBar, EveryPositionRoundTrips) {
-    for (int p = 0; p <= an::bar_maximum; ++p) {
-        EXPECT_EQ(an::position_of_component(an::component_of_position(p)), p);
-        EXPECT_EQ(an::position_of_fraction(an::fraction_of_position(p)), p);
-        EXPECT_EQ(an::position_of_fraction_by_difference(an::fraction_of_position(p)), p);
+    for (int p = 0; p <= tessaline::colour::bar_maximum; ++p) {
+        EXPECT_EQ(
+            tessaline::colour::position_of_component(tessaline::colour::component_of_position(p)),
+            p);
+        EXPECT_EQ(
+            tessaline::colour::position_of_fraction(tessaline::colour::fraction_of_position(p)), p);
+        EXPECT_EQ(tessaline::colour::position_of_fraction_by_difference(
+                      tessaline::colour::fraction_of_position(p)),
+                  p);
     }
-    EXPECT_EQ(an::component_of_position(0), 255);
-    EXPECT_DOUBLE_EQ(an::fraction_of_position(255), 0.0);
+    EXPECT_EQ(tessaline::colour::component_of_position(0), 255);
+    EXPECT_DOUBLE_EQ(tessaline::colour::fraction_of_position(255), 0.0);
 }
 
 TEST(InvertedBar, TheTwoFractionFormsRoundTiesApart) {
     // Lightness of (21, 20, 20): 255 (1 - l) is 234.50000000000003, 255 - 255 l is 234.5.
     const double l = tessaline::colour::couleur_vers_hsl(colour_value(21, 20, 20)).l;
-    EXPECT_EQ(an::position_of_fraction(l), 235);
-    EXPECT_EQ(an::position_of_fraction_by_difference(l), 234);
+    EXPECT_EQ(tessaline::colour::position_of_fraction(l), 235);
+    EXPECT_EQ(tessaline::colour::position_of_fraction_by_difference(l), 234);
     // An exact tie goes to the even neighbour: 127.5 -> 128.
-    EXPECT_EQ(an::position_of_fraction(0.5), 128);
+    EXPECT_EQ(tessaline::colour::position_of_fraction(0.5), 128);
 }
 
 TEST(InvertedBar, ValueCaptions) {

@@ -1,10 +1,9 @@
 #pragma once
-#include <QString>
 
-namespace tessaline::anomaloscope {
+namespace tessaline::colour {
 
-// The vertical bars of the anomaloscope and of the colour editor have their maximum at the
-// top, so a bar's value is 255 - position. Positions are 0..255.
+// Vertical bars that show a colour component have their maximum at the top, where a scroll
+// bar's position is 0, so a bar's value is 255 - position. Positions are 0..255.
 inline constexpr int bar_maximum = 255;
 
 // An RGB bar: the component 0..255 shown at `position`.
@@ -27,9 +26,4 @@ int position_of_fraction(double f);
 // The same as 255 - 255 f rounded half to even (the colour editor's mode switch).
 int position_of_fraction_by_difference(double f);
 
-// Caption of the colour editor's value label: the three RGB values, or the three HSL fractions
-// with two decimals, separated by three spaces ("240   240   240", "0.50   1.00   0.25").
-QString rgb_values_caption(int r, int g, int b);
-QString hsl_values_caption(double h, double s, double l);
-
-}  // namespace tessaline::anomaloscope
+}  // namespace tessaline::colour

@@ -1,10 +1,11 @@
-#include "retina/shape_widget.h"
+#include "ui/shape_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "canvas/pixels.h"
 
-namespace tessaline::retina {
+namespace tessaline::ui {
 
 ShapeWidget::ShapeWidget(Kind kind, colour::ColourValue brush, QWidget* parent,
                          colour::ColourValue pen)
@@ -18,6 +19,20 @@ void ShapeWidget::set_brush(colour::ColourValue c) {
     update();
 }
 
+void ShapeWidget::set_press_handler(std::function<void()> on_press) {
+    on_press_ = std::move(on_press);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on_press_);
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event) {
+    if (on_press_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        on_press_();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QColor::fromRgb(canvas::to_qrgb(pen_)));
@@ -29,4 +44,4 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
         p.drawRect(r);
 }
 
-}  // namespace tessaline::retina
+}  // namespace tessaline::ui

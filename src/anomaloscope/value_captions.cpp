@@ -1,17 +1,8 @@
-#include "anomaloscope/inverted_bar.h"
+#include "anomaloscope/value_captions.h"
 
 #include "colour/number_text.h"
-#include "colour/rounding.h"
 
 namespace tessaline::anomaloscope {
-
-int position_of_fraction(double f) {
-    return colour::round_int(bar_maximum * (1.0 - f));
-}
-
-int position_of_fraction_by_difference(double f) {
-    return colour::round_int(bar_maximum - bar_maximum * f);
-}
 
 QString rgb_values_caption(int r, int g, int b) {
     return QStringLiteral("%1   %2   %3").arg(r).arg(g).arg(b);
