@@ -7,23 +7,14 @@
 #include <QToolButton>
 #include <functional>
 
+#include "mixing/afterimage_questionnaire.h"
+
 namespace tessaline::mixing {
 
 namespace {
 
 using colour::colour_value;
 using colour::ColourValue;
-
-// Upper row: the after-image colour of the saturated colour below it (the questionnaire's
-// answers); lower row: the colours of the picture.
-constexpr std::array<ColourValue, ColourChooserPalette::columns> pale_colours = {
-    colour_value(255, 177, 167), colour_value(252, 249, 192), colour_value(179, 205, 255),
-    colour_value(184, 255, 179), colour_value(255, 228, 179), colour_value(209, 179, 255),
-    colour_value(255, 255, 255), colour_value(163, 163, 163)};
-constexpr std::array<ColourValue, ColourChooserPalette::columns> saturated_colours = {
-    colour_value(255, 0, 0),     colour_value(255, 255, 0),   colour_value(0, 0, 255),
-    colour_value(0, 255, 0),     colour_value(240, 191, 125), colour_value(145, 0, 215),
-    colour_value(255, 255, 255), colour_value(0, 0, 0)};
 
 constexpr std::array<int, ColourChooserPalette::columns> square_lefts = {8,  28,  48,  68,
                                                                          87, 107, 126, 146};
@@ -63,11 +54,11 @@ private:
 }  // namespace
 
 ColourValue ColourChooserPalette::upper_colour(int column) {
-    return (column >= 1 && column <= columns) ? pale_colours[column - 1] : colour::white;
+    return palette_upper_colour(column);
 }
 
 ColourValue ColourChooserPalette::lower_colour(int column) {
-    return (column >= 1 && column <= columns) ? saturated_colours[column - 1] : colour::white;
+    return palette_lower_colour(column);
 }
 
 ColourChooserPalette::ColourChooserPalette(QWidget* parent)
@@ -89,7 +80,7 @@ ColourChooserPalette::ColourChooserPalette(QWidget* parent)
     for (int row = 0; row < 2; ++row) {
         for (int column = 1; column <= columns; ++column) {
             const ColourValue fill =
-                row == 0 ? pale_colours[column - 1] : saturated_colours[column - 1];
+                row == 0 ? palette_upper_colour(column) : palette_lower_colour(column);
             auto* square =
                 new ColourSquare(group_, fill, [this, column] { choose_column(column); });
             square->setObjectName(QStringLiteral("Shape%1").arg(row * columns + column));
@@ -113,7 +104,7 @@ QWidget* ColourChooserPalette::square(int column, int row) const {
 
 void ColourChooserPalette::choose_column(int column) {
     if (column < 1 || column > columns) return;
-    couleur_choisie_ = static_cast<int>(pale_colours[column - 1]);
+    couleur_choisie_ = static_cast<int>(palette_upper_colour(column));
     accept();
 }
 
