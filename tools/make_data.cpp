@@ -9,6 +9,7 @@
 #include "colour_model_generator.h"
 #include "cone_model_generator.h"
 #include "generator_paths.h"
+#include "opsins_data_generator.h"
 
 int main(int argc, char** argv) {
     // The diagram's labels need fonts, and fonts a GUI application; no window is shown.
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         tessaline::tools::generate_cie_diagram(sources, data_dir);
         // The caps take their colours from the diagram just written.
         tessaline::tools::generate_caps_file(data_dir);
+        tessaline::tools::generate_opsins_data(sources, data_dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
         return 1;
