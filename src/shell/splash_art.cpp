@@ -113,11 +113,12 @@ QImage splash_logo() {
     return image;
 }
 
-QImage application_icon() {
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+QImage application_icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 128.0, size / 128.0);
     p.setBrush(QColor(16, 20, 52));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(4, 4, 120, 120), 24, 24);

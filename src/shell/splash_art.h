@@ -10,7 +10,8 @@ QImage splash_picture();
 // The publisher logo (138 x 88): three overlapping light discs mixing additively.
 QImage splash_logo();
 
-// The application icon (128 x 128), the same discs on a rounded tile.
-QImage application_icon();
+// The application icon, `size` pixels square (128 by default), the same discs on a rounded
+// tile, drawn at that size rather than scaled so small icons stay sharp.
+QImage application_icon(int size = 128);
 
 }  // namespace tessaline::shell

@@ -211,6 +211,19 @@ TEST_F(StartedWindow, ClosingAsksOnlyWhileAnomaloscopeResultsAreUnsaved) {
     answer = true;
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(questions, 2);
+
+    // A second request while the question is open (a second SIGTERM) asks nothing more.
+    window_->state().closing = false;
+    window_->show();
+    page.BitBtn3Click();
+    page.set_question_hook([&](QWidget*, const QString&, const QString&) {
+        ++questions;
+        window_->close();
+        return false;
+    });
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(questions, 3);
+    EXPECT_TRUE(window_->isVisible());
 }
 
 // Qt's standard dialogs speak the program's language: the save dialog, its overwrite question
