@@ -397,6 +397,7 @@ void ContrastPage::Scroll_lumChange() {
 // Redraws only once the sliders have been still for a whole tick: dragging one would
 // otherwise redraw the 456 cells at every step.
 void ContrastPage::Timer_change_sat_lumTimer() {
+    if (!Timer_change_sat_lum->isActive()) return;
     const bool still = Scroll_sat->value() == remembered_sat_position_ &&
                        Scroll_lum->value() == remembered_lum_position_;
     // Before the start-up has made the honeycomb image the tick waits for it.
