@@ -49,25 +49,61 @@ TEST(AdditiveMixing, RegionsShowTheSumsOfTheirLights) {
     const Rgb white{255, 255, 255};
     const Rgb start{10, 10, 10};  // every bar at 245
     const MixtureCase cases[] = {
-        {"sum within range", Rgb{200, 0, 0}, Rgb{10, 200, 10}, {}, Region::lights12,
+        {"sum within range",
+         Rgb{200, 0, 0},
+         Rgb{10, 200, 10},
+         {},
+         Region::lights12,
          colour_value(210, 200, 10)},
-        {"scaled down together", Rgb{255, 255, 0}, Rgb{255, 10, 10}, {}, Region::lights12,
+        {"scaled down together",
+         Rgb{255, 255, 0},
+         Rgb{255, 10, 10},
+         {},
+         Region::lights12,
          colour_value(255, 133, 5)},
         {"three whites", white, white, white, Region::all, colour_value(255, 255, 255)},
         {"start positions", start, start, start, Region::all, colour_value(29, 29, 29)},
-        {"unmoved lights count as black", Rgb{10, 10, 10}, {}, {}, Region::lights12,
+        {"unmoved lights count as black",
+         Rgb{10, 10, 10},
+         {},
+         {},
+         Region::lights12,
          colour_value(11, 11, 11)},
-        {"unmoved light keeps its region black", Rgb{10, 10, 10}, {}, {}, Region::light2,
+        {"unmoved light keeps its region black",
+         Rgb{10, 10, 10},
+         {},
+         {},
+         Region::light2,
          colour::black},
-        {"exact halves to even", Rgb{254, 246, 0}, Rgb{255, 10, 10}, {}, Region::lights12,
+        {"exact halves to even",
+         Rgb{254, 246, 0},
+         Rgb{255, 10, 10},
+         {},
+         Region::lights12,
          colour_value(255, 129, 5)},
-        {"63.5 is not 63.49999", Rgb{255, 59, 0}, Rgb{18, 10, 10}, {}, Region::lights12,
+        {"63.5 is not 63.49999",
+         Rgb{255, 59, 0},
+         Rgb{18, 10, 10},
+         {},
+         Region::lights12,
          colour_value(255, 65, 9)},
-        {"189.5 is not 189.49999", Rgb{255, 192, 0}, Rgb{14, 10, 10}, {}, Region::lights12,
+        {"189.5 is not 189.49999",
+         Rgb{255, 192, 0},
+         Rgb{14, 10, 10},
+         {},
+         Region::lights12,
          colour_value(255, 191, 10)},
-        {"light 3 over light 1", Rgb{0, 0, 100}, {}, Rgb{100, 10, 10}, Region::lights13,
+        {"light 3 over light 1",
+         Rgb{0, 0, 100},
+         {},
+         Rgb{100, 10, 10},
+         Region::lights13,
          colour_value(100, 10, 110)},
-        {"pure blue light avoids the outline colour", Rgb{0, 0, 255}, {}, {}, Region::light1,
+        {"pure blue light avoids the outline colour",
+         Rgb{0, 0, 255},
+         {},
+         {},
+         Region::light1,
          colour_value(0, 0, 254)},
         {"black light 1", Rgb{0, 0, 0}, {}, {}, Region::light1, colour::black},
     };
@@ -168,11 +204,10 @@ TEST(ReceptiveField, GridAndGroupFollowTheBar) {
         QSize picture, group;
     };
     const Case cases[] = {
-        {0, {808, 420}, {903, 500}},  {80, {485, 252}, {580, 332}},
-        {150, {202, 105}, {297, 185}}, {175, {101, 52}, {196, 132}},  // 52.5 -> 52
-        {185, {61, 32}, {156, 112}},                                  // 31.5 -> 32
-        {189, {44, 23}, {139, 103}},  {-20, {808, 420}, {903, 500}},
-        {400, {44, 23}, {139, 103}},
+        {0, {808, 420}, {903, 500}},  {80, {485, 252}, {580, 332}},  {150, {202, 105}, {297, 185}},
+        {175, {101, 52}, {196, 132}},  // 52.5 -> 52
+        {185, {61, 32}, {156, 112}},   // 31.5 -> 32
+        {189, {44, 23}, {139, 103}},  {-20, {808, 420}, {903, 500}}, {400, {44, 23}, {139, 103}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(grid_picture_size(c.position), c.picture) << c.position;
@@ -186,8 +221,7 @@ std::vector<int> runs(const QImage& image, bool along_row, int at, ColourValue c
     const int length = along_row ? image.width() : image.height();
     int run = 0;
     for (int i = 0; i < length; ++i) {
-        const ColourValue p =
-            along_row ? canvas::pixel(image, i, at) : canvas::pixel(image, at, i);
+        const ColourValue p = along_row ? canvas::pixel(image, i, at) : canvas::pixel(image, at, i);
         if (p == c) {
             ++run;
         } else if (run) {
