@@ -229,8 +229,9 @@ void ContrastPage::build_controls() {
     connect(SpeedButton14, &QPushButton::clicked, this, [this] { SpeedButton14Click(); });
     Group_taille_hexa->hide();
 
-    // The floating groups are moved by their frame or their labels.
+    // The floating groups are moved by their frame or their labels, and hide what they cover.
     for (QGroupBox* group : {GroupBox5, Group_hsl, Group_taille_hexa}) {
+        group->setAutoFillBackground(true);
         ui::install_container_drag(group, group);
         for (QLabel* label : group->findChildren<QLabel*>())
             ui::install_container_drag(group, label);
