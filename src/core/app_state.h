@@ -24,6 +24,9 @@ public:
     bool alignments_loaded = false;  // page "Opsines" visited once
     bool cell_size_page = false;     // true only while "Taille cellules" is current
     bool figure_colour_target = false;
+    // Eye diameter in millimetres as typed in the hybrid-images page's eye-size box; the
+    // visual-angle group reads it for the size of an image on the back of the eye.
+    QString eye_diameter_text = QStringLiteral("23");
     DragState drag;
 
     // The program's one random generator, seeded from the clock at start-up.

@@ -1,0 +1,42 @@
+#include "acuity/cell_size_page.h"
+
+#include <QToolButton>
+
+#include "acuity/figure_board.h"
+#include "acuity/visual_angle_group.h"
+#include "anomaloscope/colour_editor.h"
+#include "core/app_state.h"
+
+namespace tessaline::acuity {
+namespace {
+
+// The editor's three buttons work on the figure pages whatever page disabled them last.
+void enable_editor_buttons(anomaloscope::ColourEditor& editor) {
+    editor.ok_button()->setEnabled(true);
+    editor.cancel_button()->setEnabled(true);
+    editor.mode_button()->setEnabled(true);
+}
+
+}  // namespace
+
+CellSizePage::CellSizePage(core::AppState& state, FigureBoard& figures,
+                           anomaloscope::ColourEditor& editor, VisualAngleGroup& angle,
+                           QWidget* parent)
+    : QWidget(parent), state_(state), figures_(figures), editor_(&editor), angle_(angle) {
+    setObjectName(QStringLiteral("page_taille_cellules"));
+    figures_.set_cell_size_page(this);
+}
+
+void CellSizePage::page_selected() {
+    state_.cell_size_page = true;
+    figures_.place_groups_on(this);
+    angle_.place_on(this);
+    if (editor_) {
+        editor_->setParent(this);
+        editor_->show();
+        editor_->raise();
+        enable_editor_buttons(*editor_);
+    }
+}
+
+}  // namespace tessaline::acuity
