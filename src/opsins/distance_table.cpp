@@ -89,7 +89,7 @@ Grading grade_matrix(std::vector<std::vector<QString>> cells, const DistanceTabl
 }
 
 QString grading_message(const QString& prefix, int a, const Grading& g, int n) {
-    const QChar br(QLatin1Char('\r'));
+    const QChar br(QLatin1Char('\n'));
     if (g.perfect)
         return prefix + QStringLiteral("C'est parfait.") + br +
                QStringLiteral("l'arbre %1 est donc accessible.").arg(a);

@@ -52,7 +52,7 @@ struct Grading {
 Grading grade_matrix(std::vector<std::vector<QString>> cells, const DistanceTable& table);
 
 // The grading message of matrix `a` (1 proteins, 2 genes) after `prefix` (the label's caption
-// up to its first ":"); lines are separated by a carriage return.
+// up to its first ":"); lines are separated by a line break.
 QString grading_message(const QString& prefix, int a, const Grading& grading, int n);
 
 }  // namespace tessaline::opsins

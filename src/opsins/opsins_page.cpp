@@ -276,6 +276,7 @@ void OpsinsPage::create_slot_widgets(int a) {
 
     s.file_label = new QLabel(QFileInfo(s.alignment.file).fileName(), content_);
     s.file_label->setObjectName(QStringLiteral("file_label%1").arg(a));
+    s.file_label->setFont(small);
     set_colours(s.file_label, Qt::blue, Qt::white);
     s.file_label->setToolTip(s.alignment.file);
 
@@ -430,10 +431,11 @@ void OpsinsPage::layout_page() {
             QLabel* l = s.tree_labels[j - 1];
             if (!l->isVisible()) l->move(width - 300, grid_bottom + row_height * j + 5);
         }
-        (a == 1 ? Speed_41 : Speed_42)->move(0, dist_bottom + 6);
-        result_label(a)->move(205, dist_bottom + 4);
+        QPushButton* grade = a == 1 ? Speed_41 : Speed_42;
+        grade->setGeometry(2, dist_bottom + 6, grade->sizeHint().width(), 24);
+        result_label(a)->move(grade->geometry().right() + 8, dist_bottom + 4);
         bottom = std::max({dist_bottom + 60, dist_top + tree_height + 2});
-        top = dist_bottom + 95;
+        top = std::max(dist_bottom + 95, dist_top + tree_height + 8);
     }
     SpeedButton19->setGeometry(0, bottom + 8, 120, 40);
     SpeedButton20->setGeometry(130, bottom + 8, 150, 40);

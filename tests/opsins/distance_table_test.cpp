@@ -126,10 +126,10 @@ TEST(GradeMatrix, MarksAnswersAndFindsThePerfectMatrix) {
     g = grade_matrix(upper(), t);
     EXPECT_EQ(g.cells[2][1], QStringLiteral("2"));
     EXPECT_EQ(grading_message(QStringLiteral("Matrice 1 :"), 1, g, 3),
-              QStringLiteral("Matrice 1 :C'est parfait.\rl'arbre 1 est donc accessible."));
+              QStringLiteral("Matrice 1 :C'est parfait.\nl'arbre 1 est donc accessible."));
     EXPECT_EQ(grading_message(QString(), 2, grade_matrix(leading_zero, t), 3),
-              QStringLiteral(" 5/6 bonne(s) réponse(s)\r1 mauvaise(s) réponse(s).\r"
-                             "L'exercice sur l'arbre 2 sera accessible\r"
+              QStringLiteral(" 5/6 bonne(s) réponse(s)\n1 mauvaise(s) réponse(s).\n"
+                             "L'exercice sur l'arbre 2 sera accessible\n"
                              "lorsque la matrice 2 sera correcte."));
 }
 
