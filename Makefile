@@ -6,7 +6,7 @@ TESTING := build/test
 BENCH   := build/bench
 FUZZ    := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_READERS := con coul jpeg bmp caps
+FUZZ_READERS := con coul jpeg bmp caps figures aln trees
 
 .PHONY: run test bench fuzz data install deps build clean format
 

@@ -37,6 +37,9 @@ void CellSizePage::page_selected() {
         editor_->raise();
         enable_editor_buttons(*editor_);
     }
+    // The group measures this page's gratings, not what the last page measured.
+    angle_.set_visual_size_px(figures_.current_step());
+    angle_.calcul_angle_foucault();
 }
 
 }  // namespace tessaline::acuity

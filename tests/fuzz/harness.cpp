@@ -3,15 +3,20 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <exception>
 #include <new>
 
+#include "acuity/figure_slots.h"
+#include "acuity/figures_file.h"
 #include "canvas/bmp_io.h"
 #include "canvas/jpeg_codec.h"
 #include "canvas/picture_limits.h"
 #include "contrast/coul_file.h"
 #include "core/file_error.h"
 #include "farnsworth/caps_file.h"
+#include "opsins/clustal_alignment.h"
+#include "opsins/opsin_tree.h"
 #include "retina/con_file.h"
 
 namespace tessaline::fuzz {
@@ -101,6 +106,58 @@ std::string read_as_caps(const std::uint8_t* data, std::size_t size) {
         [](const farnsworth::CapColours& colours) {
             for (const colour::ColourValue c : colours)
                 if (c > 0xFFFFFF) return std::string("cap colour outside 24 bits");
+            return std::string();
+        });
+}
+
+// Every figure read is one the pages can place: a known kind, a 24-bit colour, a step and a
+// line width the sliders can show, a position within reach.
+std::string read_as_figures(const std::uint8_t* data, std::size_t size) {
+    return run(
+        "fig", data, size, acuity::read_figures_file,
+        [](const std::vector<acuity::FigureRecord>& figures) {
+            for (const acuity::FigureRecord& f : figures) {
+                if (f.colour > 0xFFFFFF) return std::string("colour outside 24 bits");
+                if (f.step < acuity::min_grid_step || f.step > acuity::max_grid_step)
+                    return std::string("grid step out of range");
+                if (f.line_width < acuity::min_line_width || f.line_width > acuity::max_line_width)
+                    return std::string("line width out of range");
+                if (std::abs(f.left) > acuity::figure_position_limit ||
+                    std::abs(f.top) > acuity::figure_position_limit)
+                    return std::string("position out of reach");
+            }
+            return std::string();
+        });
+}
+
+// Every shown sequence has the alignment's length, within the limits, and gaps are stored as
+// "_"; the hidden lines are the blank-named ones.
+std::string read_as_aln(const std::uint8_t* data, std::size_t size) {
+    return run("aln", data, size, opsins::read_clustal, [](const opsins::Alignment& a) {
+        if (a.names.size() > opsins::clustal_max_names) return std::string("too many names");
+        if (a.shown.isEmpty() || a.length() == 0 || a.length() > opsins::clustal_max_columns)
+            return std::string("alignment length out of range");
+        for (const int k : a.shown) {
+            if (opsins::is_blank_name(a.names[k])) return std::string("blank name shown");
+            if (a.sequences[k].size() != a.length()) return std::string("unequal lengths");
+            if (a.sequences[k].contains(QLatin1Char('-'))) return std::string("gap left as '-'");
+        }
+        return std::string();
+    });
+}
+
+// The answer line, when one is found, is one of the file's lines and names the picture.
+std::string read_as_trees(const std::uint8_t* data, std::size_t size) {
+    const QString picture = QStringLiteral("/données/opsines-HS-pro_1.jpg");
+    return run(
+        "txt", data, size,
+        [&](const QString& file) { return opsins::read_tree_answer(file, picture); },
+        [&](const QString& answer) {
+            if (answer.isEmpty()) return std::string();
+            const QString key = answer.section(QLatin1Char('.'), 0, 0);
+            if (key.isEmpty() || !picture.contains(key))
+                return std::string("answer of another picture");
+            if (answer.size() > 1000) return std::string("answer longer than a line may be");
             return std::string();
         });
 }
