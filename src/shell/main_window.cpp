@@ -11,6 +11,7 @@
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
 #include "anomaloscope/colour_editor.h"
+#include "contrast/contrast_page.h"
 #include "contrast/random_colour_dialog.h"
 #include "farnsworth/farnsworth_page.h"
 #include "mixing/colour_chooser_palette.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow() : desktop_opener_(std::make_unique<platform::SystemDesk
         TabbedNotebook1Change();
     });
     connect(notebook_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        notebook_popup_at_ = at;
         if (notebook_popup_) notebook_popup_->popup(notebook_->mapToGlobal(at));
     });
     qApp->installEventFilter(this);  // key preview: the window sees keys before its controls
@@ -120,6 +122,9 @@ void MainWindow::create_pages() {
             anomaloscope_ =
                 new anomaloscope::AnomaloscopePage(state_, *colour_editor_, *random_dialog_);
             page = anomaloscope_;
+        } else if (index == page_contraste) {
+            contrast_ = new contrast::ContrastPage(state_);
+            page = contrast_;
         } else if (index == page_farnsworth) {
             farnsworth_ = new farnsworth::FarnsworthPage(state_, *cie_window_, *desktop_opener_);
             page = farnsworth_;
@@ -159,6 +164,9 @@ void MainWindow::wire_menus() {
     wire("Couleurfond1", [a] { a->Couleurfond1Click(); });
     wire("Couleurforme1", [a] { a->Couleurforme1Click(); });
     wire("Nouvellecouleuralatoire1", [a] { a->Nouvellecouleuralatoire1Click(); });
+    wire("Nouvelhexagone1", [this] {
+        contrast_->Nouvelhexagone1Click(contrast_->mapFrom(notebook_, notebook_popup_at_));
+    });
     auto* f = farnsworth_;
     auto* cie = cie_window_;
     wire("DiagrammeCIE1",

@@ -23,7 +23,8 @@ class CieWindow;
 }  // namespace tessaline::anomaloscope
 namespace tessaline::contrast {
 class RandomColourDialog;
-}
+class ContrastPage;
+}  // namespace tessaline::contrast
 namespace tessaline::mixing {
 class ColourChooserPalette;
 }
@@ -69,6 +70,7 @@ public:
     anomaloscope::ColourEditor& colour_editor() const { return *colour_editor_; }
     anomaloscope::CieWindow& cie_window() const { return *cie_window_; }
     farnsworth::FarnsworthPage& farnsworth_page() const { return *farnsworth_; }
+    contrast::ContrastPage& contrast_page() const { return *contrast_; }
     bool startup_complete() const { return startup_complete_; }
 
     QTimer Timer_debut;          // 200 ms after creation: the start-up sequence
@@ -133,6 +135,10 @@ private:
     anomaloscope::AnomaloscopePage* anomaloscope_ = nullptr;
     anomaloscope::ColourEditor* colour_editor_ = nullptr;
     farnsworth::FarnsworthPage* farnsworth_ = nullptr;
+    contrast::ContrastPage* contrast_ = nullptr;
+    // Where the notebook's pop-up menu last opened, in the notebook's coordinates: items that
+    // create a shape put it there.
+    QPoint notebook_popup_at_;
 };
 
 }  // namespace tessaline::shell

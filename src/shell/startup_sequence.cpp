@@ -7,6 +7,7 @@
 
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
+#include "contrast/contrast_page.h"
 #include "contrast/random_colour_dialog.h"
 #include "farnsworth/farnsworth_page.h"
 #include "retina/cone_sheet_options_window.h"
@@ -32,6 +33,7 @@ void MainWindow::Timer_debutTimer() {
     retina_->Scroll_intensiteChange();
     retina_->free_cone_sheets();
     retina_->create_image_window();
+    contrast_->startup();
     anomaloscope_->startup_paint_patches();
     Timer_voir_images.start();
     random_dialog_->lecture_opt_aleat(QStringLiteral("opt_aleat.coul"));

@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
 #include "canvas/jpeg_codec.h"
+#include "contrast/contrast_page.h"
+#include "contrast/picture_control.h"
 #include "farnsworth/cap_shape.h"
 #include "farnsworth/farnsworth_page.h"
 #include "retina/retina_page.h"
@@ -110,13 +114,14 @@ TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
     window_->notebook()->setCurrentIndex(page_retine);
     for (const char* item : retina_items) EXPECT_TRUE(enabled(item)) << item;
     for (const char* item : anomaloscope_items) EXPECT_FALSE(enabled(item)) << item;
-    // "Créer pastilles" belongs to the cap test alone; pages whose laboratories are not in
-    // this build enable nothing of the reset list.
+    // "Créer pastilles" belongs to the cap test and "Nouvel hexagone" to the contrast page;
+    // pages whose laboratories are not in this build enable nothing of the reset list.
     for (int page : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
         window_->notebook()->setCurrentIndex(page);
         for (const QString& item : menu_items_reset_on_page_change())
             EXPECT_EQ(enabled(qPrintable(item)),
-                      page == page_farnsworth && item == QLatin1String("Crerpastilles1"))
+                      (page == page_farnsworth && item == QLatin1String("Crerpastilles1")) ||
+                          (page == page_contraste && item == QLatin1String("Nouvelhexagone1")))
                 << page << " " << qPrintable(item);
         // "Diagramme CIE" is offered from the cap test's first visit on, on every page.
         EXPECT_EQ(enabled("DiagrammeCIE1"), page >= page_farnsworth) << page;
@@ -173,6 +178,22 @@ TEST_F(StartedWindow, TheCapTestAndTheCieDiagramWorkTogether) {
         for (int x = 190; x < 320; ++x) dark_red += now.pixel(x, y) == qRgb(128, 0, 0);
     EXPECT_GT(dark_red, 15 * 8);
     EXPECT_TRUE(test.scores_label()->text().contains(QStringLiteral("Rangement normal")));
+}
+
+// A right click on the contrast page opens the notebook's menu there; "Nouvel hexagone" puts
+// the new hexagon's corner where the menu opened.
+TEST_F(StartedWindow, ANewHexagonLandsWhereTheMenuOpened) {
+    window_->show();
+    window_->notebook()->setCurrentIndex(page_contraste);
+    contrast::ContrastPage& page = window_->contrast_page();
+    const QPoint at(620, 520);  // below the honeycombs
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, page.mapToGlobal(at));
+    QApplication::sendEvent(&page, &event);
+    ASSERT_TRUE(window_->notebook_popup());
+    window_->notebook_popup()->close();
+    item("Nouvelhexagone1")->trigger();
+    ASSERT_TRUE(page.hexagon(1));
+    EXPECT_EQ(page.hexagon(1)->pos(), at);
 }
 
 TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
