@@ -7,6 +7,7 @@
 #include "caps_file_generator.h"
 #include "cie_diagram_generator.h"
 #include "colour_model_generator.h"
+#include "figure_examples_generator.h"
 #include "cone_model_generator.h"
 #include "generator_paths.h"
 #include "opsins_data_generator.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         tessaline::tools::generate_cie_diagram(sources, data_dir);
         // The caps take their colours from the diagram just written.
         tessaline::tools::generate_caps_file(data_dir);
+        tessaline::tools::write_figure_examples(data_dir);
         tessaline::tools::generate_opsins_data(sources, data_dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessaline_make_data: %s\n", e.what());
