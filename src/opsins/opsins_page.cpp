@@ -153,6 +153,10 @@ OpsinsPage::OpsinsPage(core::AppState& state, ExternalPrograms& externals,
     };
     Label50 = carrier("Label50", 50, QStringLiteral("Bien placés"));
     Label51 = carrier("Label51", 51, QStringLiteral("Mal placés"));
+    Label52_55 = {carrier("Label52", 52, QStringLiteral("Délétions...")),
+                  carrier("Label53", 53, QStringLiteral("Comptées")),
+                  carrier("Label54", 54, QStringLiteral("Ignorées dans une paire")),
+                  carrier("Label55", 55, QStringLiteral("Ignorées pour l'ensemble"))};
 
     SpeedButton19 = new QPushButton(QStringLiteral("Rasmol 2.6"), content_);
     SpeedButton19->setObjectName(QStringLiteral("SpeedButton19"));
@@ -371,17 +375,15 @@ void OpsinsPage::create_slot_widgets(int a) {
     s.verdict->setObjectName(QStringLiteral("verdict%1").arg(a));
     set_colours(s.verdict, Qt::red, Qt::white);
 
-    s.selector = new QGroupBox(QStringLiteral("Délétions..."), content_);
+    s.selector = new QGroupBox(Label52_55[0]->text(), content_);
     s.selector->setObjectName(QStringLiteral("RadioGroup%1").arg(a));
     s.selector->setProperty("tag", a);
     s.modes = new QButtonGroup(s.selector);
     auto* box = new QVBoxLayout(s.selector);
     box->setContentsMargins(6, 2, 6, 2);
     box->setSpacing(0);
-    const QString items[] = {QStringLiteral("Comptées"), QStringLiteral("Ignorées dans une paire"),
-                             QStringLiteral("Ignorées pour l'ensemble")};
     for (int m = 0; m < 3; ++m) {
-        auto* r = new QRadioButton(items[m], s.selector);
+        auto* r = new QRadioButton(Label52_55[m + 1]->text(), s.selector);
         r->setObjectName(QStringLiteral("RadioGroup%1_%2").arg(a).arg(m));
         s.modes->addButton(r, m);
         box->addWidget(r);
@@ -752,8 +754,7 @@ void OpsinsPage::show_verdict(int a, bool right) {
     v->show();
 }
 
-void OpsinsPage::refresh_language_captions(const QString& deletions_caption,
-                                           const QStringList& deletions_items) {
+void OpsinsPage::refresh_language_captions() {
     for (int a = 1; a <= 2; ++a) {
         if (!loaded(a)) continue;
         Slot& s = slot(a);
@@ -763,9 +764,8 @@ void OpsinsPage::refresh_language_captions(const QString& deletions_caption,
             s.dist->item(j, 0)->setText(name.trimmed());
             s.tree_labels[j - 1]->setText(name);
         }
-        if (!deletions_caption.isEmpty()) s.selector->setTitle(deletions_caption);
-        for (int m = 0; m < 3 && m < deletions_items.size(); ++m)
-            if (!deletions_items[m].isEmpty()) s.modes->button(m)->setText(deletions_items[m]);
+        s.selector->setTitle(Label52_55[0]->text());
+        for (int m = 0; m < 3; ++m) s.modes->button(m)->setText(Label52_55[m + 1]->text());
     }
 }
 

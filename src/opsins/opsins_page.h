@@ -62,10 +62,9 @@ public:
     // `Lecturemolculesaa1`: asks for an alignment file and reads it into the current slot.
     void Lecturemolculesaa1Click();
     // Rewrites the distance grids' headers and the tree labels from the names in file order,
-    // and the deletions selectors from the given caption and items; the language table calls
-    // it once it has translated the page's carriers (Label52 to Label55).
-    void refresh_language_captions(const QString& deletions_caption,
-                                   const QStringList& deletions_items);
+    // and the deletions selectors' caption and items from the hidden carriers Label52 to
+    // Label55; the language table calls it once it has translated the page's labels.
+    void refresh_language_captions();
     // The Escape key of the main window: drops nothing and hides the carried number.
     void cancel_carried_number();
 
@@ -179,6 +178,7 @@ private:
     QLabel* Label_72 = nullptr;
     QLabel* Label50 = nullptr;
     QLabel* Label51 = nullptr;
+    std::array<QLabel*, 4> Label52_55{};
     QPushButton* SpeedButton19 = nullptr;
     QPushButton* SpeedButton20 = nullptr;
     QMenu* Popup_info_ligne_pointee = nullptr;

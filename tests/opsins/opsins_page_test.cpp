@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -253,6 +256,55 @@ TEST_F(PageTest, ViewerAbsenceIsExplained) {
     page.Rasmol1Click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("rasmol"));
+}
+
+TEST_F(PageTest, LanguageRefreshTakesTheCarriersAndFileOrderNames) {
+    show_page();
+    page.Speed_molMouseDown(23, Qt::LeftButton);
+    page.Speed_hautClick(1);  // the rows change, the matrix keeps the file order
+    page.content()->findChild<QLabel*>("Label52")->setText("Deletions...");
+    page.content()->findChild<QLabel*>("Label55")->setText("Ignored for the whole set");
+    page.tree_label(1, 1)->setText("x");
+    page.refresh_language_captions();
+    EXPECT_EQ(page.deletions_selector(2)->title(), QStringLiteral("Deletions..."));
+    EXPECT_EQ(page.deletions_selector(1)->findChild<QRadioButton*>("RadioGroup1_2")->text(),
+              QStringLiteral("Ignored for the whole set"));
+    EXPECT_EQ(page.distance_grid(1)->item(0, 2)->text(), QStringLiteral("opsine_S"));
+    EXPECT_EQ(page.tree_label(1, 1)->text(), QStringLiteral("rhodopsine "));
+}
+
+// The default message hook and the file dialog of the menu item, with real dialogs.
+TEST(OpsinsPageDialogs, MessageBoxAndFileDialog) {
+    QTemporaryDir folder;
+    core::AppState state;
+    state.data_folder = folder.path() + QLatin1Char('/');
+    platform::FakeProgramStarter starter;
+    platform::FakeProcessList processes;
+    platform::FakeWindowList windows;
+    platform::FakeDesktopOpener opener;
+    ExternalPrograms externals{state, starter, processes, windows, opener};
+    CursorLabelWindow curseur;
+    ComparisonMessageWindow message_window;
+    OpsinsPage page{state, externals, &curseur, &message_window};
+    page.show();
+    QStringList texts;
+    test::ModalAnswerer answer([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            texts << box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            dialog->selectFile(test::data_dir() + "/opsines-HS-adn.aln");
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    page.page_shown();  // neither alignment is in this folder
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains("opsines-HS-pro.aln"));
+    EXPECT_TRUE(texts[1].contains("opsines-HS-adn.aln"));
+    page.Lecturemolculesaa1Click();
+    EXPECT_EQ(answer.dialogs(), 3);
+    EXPECT_TRUE(page.loaded(1));
+    EXPECT_EQ(page.alignment(1).length(), 1107);
 }
 
 TEST(GeneticsPage, TimerAllowsASecondProgramButNotAThird) {
