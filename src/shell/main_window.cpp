@@ -15,6 +15,8 @@
 #include "contrast/random_colour_dialog.h"
 #include "farnsworth/farnsworth_page.h"
 #include "mixing/colour_chooser_palette.h"
+#include "mixing/mixing_page.h"
+#include "mixing/receptive_field_page.h"
 #include "opsins/comparison_message_window.h"
 #include "opsins/cursor_label_window.h"
 #include "platform/desktop_opener.h"
@@ -125,6 +127,12 @@ void MainWindow::create_pages() {
         } else if (index == page_contraste) {
             contrast_ = new contrast::ContrastPage(state_);
             page = contrast_;
+        } else if (index == page_contrastes_successifs) {
+            mixing_ = new mixing::MixingPage(state_, *colour_palette_);
+            page = mixing_;
+        } else if (index == page_champ_recepteur) {
+            receptive_field_ = new mixing::ReceptiveFieldPage(state_);
+            page = receptive_field_;
         } else if (index == page_farnsworth) {
             farnsworth_ = new farnsworth::FarnsworthPage(state_, *cie_window_, *desktop_opener_);
             page = farnsworth_;

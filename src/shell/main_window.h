@@ -27,7 +27,9 @@ class ContrastPage;
 }  // namespace tessaline::contrast
 namespace tessaline::mixing {
 class ColourChooserPalette;
-}
+class MixingPage;
+class ReceptiveFieldPage;
+}  // namespace tessaline::mixing
 namespace tessaline::farnsworth {
 class FarnsworthPage;
 }
@@ -71,6 +73,8 @@ public:
     anomaloscope::CieWindow& cie_window() const { return *cie_window_; }
     farnsworth::FarnsworthPage& farnsworth_page() const { return *farnsworth_; }
     contrast::ContrastPage& contrast_page() const { return *contrast_; }
+    mixing::MixingPage& mixing_page() const { return *mixing_; }
+    mixing::ReceptiveFieldPage& receptive_field_page() const { return *receptive_field_; }
     bool startup_complete() const { return startup_complete_; }
 
     QTimer Timer_debut;          // 200 ms after creation: the start-up sequence
@@ -136,6 +140,8 @@ private:
     anomaloscope::ColourEditor* colour_editor_ = nullptr;
     farnsworth::FarnsworthPage* farnsworth_ = nullptr;
     contrast::ContrastPage* contrast_ = nullptr;
+    mixing::MixingPage* mixing_ = nullptr;
+    mixing::ReceptiveFieldPage* receptive_field_ = nullptr;
     // Where the notebook's pop-up menu last opened, in the notebook's coordinates: items that
     // create a shape put it there.
     QPoint notebook_popup_at_;

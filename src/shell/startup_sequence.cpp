@@ -10,6 +10,8 @@
 #include "contrast/contrast_page.h"
 #include "contrast/random_colour_dialog.h"
 #include "farnsworth/farnsworth_page.h"
+#include "mixing/mixing_page.h"
+#include "mixing/receptive_field_page.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/retina_page.h"
 #include "shell/data_location.h"
@@ -28,8 +30,10 @@ void MainWindow::Timer_debutTimer() {
     if (state_.fixed_alignments) menu_item("Lecturemolculesaa1")->setVisible(false);
     state_.seed_from_clock();
     anomaloscope_->startup_defaults();
+    receptive_field_->startup_record_base_size();
     state_.data_folder = data_folder_from(QDir::currentPath(), QLatin1Char('/'));
     random_dialog_->set_initial_directory(state_.data_folder);
+    mixing_->startup_colour_orange_square();
     retina_->Scroll_intensiteChange();
     retina_->free_cone_sheets();
     retina_->create_image_window();

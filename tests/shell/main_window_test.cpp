@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,8 @@
 #include "contrast/picture_control.h"
 #include "farnsworth/cap_shape.h"
 #include "farnsworth/farnsworth_page.h"
+#include "mixing/mixing_page.h"
+#include "mixing/receptive_field_page.h"
 #include "retina/retina_page.h"
 #include "shell/main_menu.h"
 #include "shell/notebook.h"
@@ -35,6 +38,7 @@
 #include "shell/qt_translations.h"
 #include "shell/splash_window.h"
 #include "support/test_paths.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::shell {
 namespace {
@@ -194,6 +198,15 @@ TEST_F(StartedWindow, ANewHexagonLandsWhereTheMenuOpened) {
     item("Nouvelhexagone1")->trigger();
     ASSERT_TRUE(page.hexagon(1));
     EXPECT_EQ(page.hexagon(1)->pos(), at);
+}
+
+// Start-up gives the after-image questionnaire its orange square and the receptive field its
+// starting size.
+TEST_F(StartedWindow, MixingAndReceptiveFieldPagesAreReadyAfterStartUp) {
+    auto* orange = window_->mixing_page().findChild<ui::ShapeWidget*>(QStringLiteral("coul16"));
+    ASSERT_TRUE(orange);
+    EXPECT_EQ(orange->brush(), colour::colour_value(240, 191, 125));
+    EXPECT_EQ(window_->receptive_field_page().group()->size(), QSize(580, 332));
 }
 
 TEST_F(StartedWindow, RetinaPictureWindowShowsOnlyOnTheRetinaPage) {
