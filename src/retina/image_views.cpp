@@ -29,8 +29,10 @@ PixelInfo pixel_info(colour::ColourValue c, double rgb_divisor) {
     return info;
 }
 
-colour::ColourValue recoloured(colour::ColourValue c, const HueTable& table,
-                               const SheetOptions& options) {
+}  // namespace
+
+colour::ColourValue recolour_pixel(colour::ColourValue c, const HueTable& table,
+                                   const SheetOptions& options) {
     const colour::Hsl hsl = colour::couleur_vers_hsl(c);
     if (hsl.l > 0.95) return colour::white;
     const HueEntry& entry = table[colour::huetocoord(hsl.h)];
@@ -42,6 +44,8 @@ colour::ColourValue recoloured(colour::ColourValue c, const HueTable& table,
     }
     return colour::hsl_vers_couleur(entry.hue_ambigue, s, l);
 }
+
+namespace {
 
 // Pictures hold far fewer distinct colours than pixels, and neighbouring pixels repeat
 // them, so a direct-mapped cache of converted colours keyed by the pixel removes nearly all
@@ -56,7 +60,8 @@ public:
         const std::size_t slot = (key * 2654435761u) >> (32 - bits);
         if (keys_[slot] != key) {
             keys_[slot] = key;
-            values_[slot] = canvas::to_qrgb(recoloured(canvas::from_qrgb(key), table_, options_));
+            values_[slot] =
+                canvas::to_qrgb(recolour_pixel(canvas::from_qrgb(key), table_, options_));
         }
         return values_[slot];
     }
@@ -103,8 +108,8 @@ QString option_value_text(int position, const QLocale& locale) {
     return locale.toString((100 - position) / 100.0, 'g', QLocale::FloatingPointShortest);
 }
 
-QImage calcul_nouvelle_image2(const QImage& src, const HueTable& table,
-                              const SheetOptions& options) {
+QImage calcul_nouvelle_image2_reference(const QImage& src, const HueTable& table,
+                                        const SheetOptions& options) {
     if (src.isNull()) return {};
     const QImage in = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
                           ? src

@@ -47,12 +47,23 @@ struct SheetOptions {
 // Lab_sat / Lab_lum: (100 - position) / 100 in the shortest form of the locale ("0,5").
 QString option_value_text(int position, const QLocale& locale);
 
-// A cone sheet: each pixel of `src` recoloured as the cone model sees it. Lightness above
-// 0.95 gives white; otherwise k = huetocoord(hue): when entry k of the table has hue -1 (no
-// cone answers) the pixel becomes the grey of its lightness, else it takes hue_ambigue of
-// entry k (with its own or the user's saturation and lightness). Result Format_RGB32, same
-// size as src.
+// One pixel of a cone sheet, as the cone model sees colour c. Lightness above 0.95 gives
+// white; otherwise k = huetocoord(hue): when entry k of the table has hue -1 (no cone
+// answers) the pixel becomes the grey of its lightness, else it takes hue_ambigue of entry k
+// (with its own or the user's saturation and lightness).
+colour::ColourValue recolour_pixel(colour::ColourValue c, const HueTable& table,
+                                   const SheetOptions& options);
+
+// A cone sheet: each pixel of `src` recoloured by recolour_pixel. Result Format_RGB32, same
+// size as src. The rows are shared among `threads` threads, 0 meaning one per core; the
+// result does not depend on it.
 QImage calcul_nouvelle_image2(const QImage& src, const HueTable& table,
-                              const SheetOptions& options = {});
+                              const SheetOptions& options = {}, int threads = 0);
+
+// The same sheet computed pixel by pixel through the HSL conversions, with a cache of
+// converted colours: the plain form of the rule, which calcul_nouvelle_image2 must match
+// exactly.
+QImage calcul_nouvelle_image2_reference(const QImage& src, const HueTable& table,
+                                        const SheetOptions& options = {});
 
 }  // namespace tessaline::retina
