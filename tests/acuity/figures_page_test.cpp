@@ -352,6 +352,31 @@ TEST(FiguresPage, RealMouseEventsSelectDragAndOpenTheFigureMenus) {
     EXPECT_EQ(lab.board->figure_slots().grid(1).step, step_of_position(before + 1));
 }
 
+TEST(FiguresPage, RealMouseEventsDragAGratingAndOpenItsRectanglesMenu) {
+    AcuityLab lab;
+    lab.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lab.window.get()));
+    lab.select(test::cells_index);
+    lab.board->Ligneverticales1Click(QPoint(300, 200));
+    lab.board->Nouveaucarr1Click(QPoint(500, 200));  // not a grating: it goes to its own page
+    PictureView* grating = lab.board->grid_view(1);
+    ASSERT_TRUE(grating);
+    QTest::mousePress(grating, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(grating, QPoint(30, 40));
+    QTest::mouseRelease(grating, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(grating->pos(), QPoint(320, 230));
+    EXPECT_EQ(lab.board->rectangle_view(1)->pos(), QPoint(300, 200)) << "the rectangle stays";
+    EXPECT_EQ(lab.board->rectangle_view(2)->parentWidget(), lab.assimilation);
+
+    // The rectangle under the grating is reached where the grating has moved away.
+    PictureView* under = lab.board->rectangle_view(1);
+    QTest::mousePress(under, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(under, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::activePopupWidget(), lab.board->rectangle_menu());
+    lab.board->rectangle_menu()->close();
+    EXPECT_EQ(lab.board->figure_slots().current_rectangle, 1);
+}
+
 TEST(FiguresPage, TheModeSwitchWorksAgainAfterTheFieldTestPage) {
     AcuityLab lab;
     lab.select(test::field_index);
