@@ -13,19 +13,20 @@ namespace {
 Alignment crafted() {
     Alignment a;
     a.names = {"a ", "b ", "c ", " "};
-    a.sequences = {"ACGT_A", "AC_TTA", "TCGTTC", "*"};
+    a.sequences = {"ACGT_A", "AC_TTA", "TCTTTC", "*"};
     a.shown = {0, 1, 2};
     return a;
 }
 
 TEST(DistanceTable, CountsGapsByMode) {
     const Alignment a = crafted();
-    // a-b differ at 3 (gap), 5 (gap); a-c at 1, 5 (gap), 6; b-c at 1, 3 (gap), 6.
+    // a-b differ at 3 (b's gap) and 5 (a's gap); a-c at 1, 3 (where only b has a gap),
+    // 5 (a's gap) and 6; b-c at 1, 3 (b's gap) and 6.
     const struct {
         DeletionsMode mode;
         int ab, ac, bc;
-    } cases[] = {{DeletionsMode::counted, 2, 3, 3},
-                 {DeletionsMode::ignored_in_pair, 0, 2, 2},
+    } cases[] = {{DeletionsMode::counted, 2, 4, 3},
+                 {DeletionsMode::ignored_in_pair, 0, 3, 2},
                  {DeletionsMode::ignored_in_set, 0, 2, 2}};
     for (const auto& c : cases) {
         const DistanceTable t(a, c.mode);
@@ -38,12 +39,6 @@ TEST(DistanceTable, CountsGapsByMode) {
         EXPECT_EQ(t.find(QStringLiteral("c ")), 3);
         EXPECT_EQ(t.find(QStringLiteral("z")), 0);
     }
-    Alignment b = crafted();
-    b.sequences[2] = "TCGTTA";  // only column 3 has a gap now besides a's column 5
-    EXPECT_EQ(DistanceTable(b, DeletionsMode::ignored_in_pair).count(3, 2), 1);
-    EXPECT_EQ(DistanceTable(b, DeletionsMode::ignored_in_set).count(3, 2), 1);
-    EXPECT_EQ(DistanceTable(b, DeletionsMode::ignored_in_set).count(3, 1), 1);
-    EXPECT_EQ(DistanceTable(b, DeletionsMode::ignored_in_pair).count(3, 1), 1);
 }
 
 TEST(DistanceTable, ShippedAlignmentsGiveTheKnownDistances) {
@@ -66,14 +61,14 @@ TEST(DistanceTable, ShippedAlignmentsGiveTheKnownDistances) {
 
 TEST(GradeMatrix, MarksAnswersAndFindsThePerfectMatrix) {
     const Alignment a = crafted();
-    const DistanceTable t(a, DeletionsMode::counted);  // ab 2, ac 3, bc 3
+    const DistanceTable t(a, DeletionsMode::counted);  // ab 2, ac 4, bc 3
     using Cells = std::vector<std::vector<QString>>;
     auto empty = [] { return Cells(4, std::vector<QString>(4)); };
     auto upper = [&] {
         Cells c = empty();
         c[1][1] = c[2][2] = c[3][3] = "0";
         c[2][1] = "2";
-        c[3][1] = "3";
+        c[3][1] = "4";
         c[3][2] = "3";
         return c;
     };
@@ -81,7 +76,7 @@ TEST(GradeMatrix, MarksAnswersAndFindsThePerfectMatrix) {
         Cells c = empty();
         c[1][1] = c[2][2] = c[3][3] = "0";
         c[1][2] = "2";
-        c[1][3] = "3";
+        c[1][3] = "4";
         c[2][3] = "3";
         return c;
     };
