@@ -241,8 +241,9 @@ void FieldTestPage::test_mires2() {
     if (!run_.next_trial(random())) return;
     target_dx_ = run_.current().a;
     target_dy_ = run_.current().b;
-    if (!test_image_) return;
     const QPoint at = current_target_position();
+    shown_target_ = QRect(at, QSize(target_size_, target_size_));
+    if (!test_image_) return;
     trace_cible(test_image_->picture(), at.x(), at.y(), target_size_, run_.target_kind(),
                 target_colour_);
     test_image_->picture_changed();
@@ -253,12 +254,13 @@ void FieldTestPage::Ima_btnMouseDown(int x, int y) {
     if (x < 0 || y < 0 || x >= keypad_size || y >= keypad_size) return;
     answer_kind_ = acuity::answer_kind(x, y);
     const colour::ColourValue mark = run_.mark_for(answer_kind_);
-    const QPoint at = current_target_position();
+    // The mark covers the target that was answered, even if the size was changed meanwhile.
+    const QRect t = shown_target_;
     if (test_image_) {
-        trace_cible(test_image_->picture(), at.x(), at.y(), target_size_, run_.target_kind(), mark);
+        trace_cible(test_image_->picture(), t.x(), t.y(), t.width(), run_.target_kind(), mark);
         test_image_->picture_changed();
     }
-    trace_cible(test_image_copy_, at.x(), at.y(), target_size_, run_.target_kind(), mark);
+    trace_cible(test_image_copy_, t.x(), t.y(), t.width(), run_.target_kind(), mark);
     if (run_.last_trial_shown())
         stop_run();
     else

@@ -124,6 +124,8 @@ private:
     int target_dy_ = 0;
     int blink_count_ = 0;
     QImage test_image_copy_;
+    // Where and how large the target waiting for its answer was drawn.
+    QRect shown_target_;
 
     QFrame* Panel_acuite = nullptr;
     QPointer<PictureView> test_image_;

@@ -119,6 +119,19 @@ TEST(FieldTestPage, TheSizeChoiceSetsTheDiscAndTheAngleAndTheDistanceThePixel) {
     EXPECT_EQ(lab.angle->degrees_label()->text(), QString::fromUtf8("0.0000 degrés"));
 }
 
+TEST(FieldTestPage, AMarkCoversTheAnsweredTargetEvenAfterASizeChange) {
+    AcuityLab lab;
+    lab.select(test::field_index);
+    lab.field->speed_mireClick();
+    const QPoint at = lab.field->current_target_position();
+    lab.field->size_box()->setCurrentIndex(6);
+    lab.field->Ima_btnMouseDown(20, 20);
+    EXPECT_EQ(disc_colour(lab.field->test_image()->picture(), at, 9), wrong_mark);
+    const QPoint next = lab.field->current_target_position();
+    EXPECT_NE(disc_colour(lab.field->test_image()->picture(), next, 21), wrong_mark)
+        << "the next target is drawn at the new size, in the target colour";
+}
+
 TEST(FieldTestPage, CloseClearsTheMapAndTheNextVisitStartsAfresh) {
     AcuityLab lab;
     lab.select(test::field_index);
