@@ -73,7 +73,7 @@ FigureBoard::FigureBoard(core::AppState& state, anomaloscope::ColourEditor& edit
     : QObject(parent),
       state_(state),
       editor_(&editor),
-      angle_(angle),
+      angle_(&angle),
       message_hook_([](QWidget* owner, const QString& title, const QString& text) {
           QMessageBox::warning(owner, title, text);
       }),
@@ -98,10 +98,12 @@ FigureBoard::FigureBoard(core::AppState& state, anomaloscope::ColourEditor& edit
 
     connect(&editor, &anomaloscope::ColourEditor::colourChanged, this,
             [this](colour::ColourValue c) { recolour_selected(c); });
-    angle_.set_grid_step_source([this] { return current_step(); });
+    angle.set_grid_step_source([this] { return current_step(); });
 }
 
 FigureBoard::~FigureBoard() {
+    // The group outlives the board in the main window's teardown: it must not call back.
+    if (angle_) angle_->set_grid_step_source({});
     // Groups still on a page belong to it; one that never reached a page is ours.
     for (QGroupBox* group : {Group_pas.data(), Group_taille_trait.data()})
         if (group && !group->parent()) delete group;
@@ -122,6 +124,12 @@ void FigureBoard::build_groups() {
     Group_taille_trait->move(944, 8);
     Lab_taille->setText(QString::number(width_of_position(Scroll_taille->value())));
     connect(Scroll_taille, &QScrollBar::valueChanged, this, [this] { Scroll_tailleChange(); });
+}
+
+void FigureBoard::show_angle_of(int step) {
+    if (!angle_) return;
+    angle_->set_visual_size_px(step);
+    angle_->calcul_angle_foucault();
 }
 
 int FigureBoard::current_step() const {
@@ -271,8 +279,7 @@ void FigureBoard::Scroll_pasChange() {
     Lab_pas->setText(QString::number(step));
     if (!slots_.current_grid) return;
     trace_grille(slots_.current_grid);
-    angle_.set_visual_size_px(step);
-    angle_.calcul_angle_foucault();
+    show_angle_of(step);
 }
 
 void FigureBoard::Scroll_tailleChange() {
@@ -283,8 +290,7 @@ void FigureBoard::Scroll_tailleChange() {
     if (!slots_.current_grid) return;
     slots_.grid(slots_.current_grid).line_width = width;
     trace_grille(slots_.current_grid);
-    angle_.set_visual_size_px(current_step());
-    angle_.calcul_angle_foucault();
+    show_angle_of(current_step());
 }
 
 void FigureBoard::Cloner2Click(QPoint page_point) {
@@ -362,8 +368,7 @@ void FigureBoard::Ima_carMouseDown(PictureView* view, Qt::MouseButton, QPoint at
         // Each bar that moves redraws the grid and shows its angle.
         Scroll_pas->setValue(position_of_step(grid.step));
         Scroll_taille->setValue(position_of_width(width));
-        angle_.set_visual_size_px(current_step());
-        angle_.calcul_angle_foucault();
+        show_angle_of(current_step());
     } else {
         c = slots_.rectangle(tag).colour;
     }

@@ -126,10 +126,11 @@ private:
     bool editor_on_figure_page() const;
     void show_error(const QString& title, const QString& text);
     void build_groups();
+    void show_angle_of(int step);
 
     core::AppState& state_;
     QPointer<anomaloscope::ColourEditor> editor_;
-    VisualAngleGroup& angle_;
+    QPointer<VisualAngleGroup> angle_;
     FigureSlots slots_;
     std::optional<QPoint> popup_point_;
     std::array<QPointer<PictureView>, rectangle_slot_count> rectangles_{};
