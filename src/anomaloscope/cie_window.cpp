@@ -16,6 +16,7 @@
 #include "canvas/pixels.h"
 #include "core/file_error.h"
 #include "farnsworth/caps_file.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::anomaloscope {
 namespace {
@@ -224,7 +225,13 @@ void CieWindow::creation_pastilles_cie(const std::vector<colour::ColourValue>& c
     const QFont small = canvas::program_font(QStringLiteral("Small Fonts"), 7);
     for (int k = 1; k <= marker_count; ++k) {
         const colour::ColourValue c = k <= int(colours.size()) ? colours[k - 1] : colour::black;
-        auto* marker = new CieMarker(k, c, *this);
+        // A 10-pixel disc with the hand cursor, dragged by this window.
+        auto* marker = new ui::ShapeWidget(ui::ShapeWidget::Kind::circle, c, this);
+        marker->resize(10, 10);
+        marker->setCursor(Qt::PointingHandCursor);
+        marker->set_drag_handlers({[this, k](QPoint at) { shape6mousedown(k, at.x(), at.y()); },
+                                   [this, k](QPoint at) { Shape6MouseMove(k, at.x(), at.y()); },
+                                   [this, k] { shape6mouseup(k); }});
         marker->setObjectName(QStringLiteral("pastille_cie%1").arg(k));
         auto* label = new QLabel(QString::number(k), this);
         label->setObjectName(QStringLiteral("etiquette_cie%1").arg(k));
@@ -237,7 +244,7 @@ void CieWindow::creation_pastilles_cie(const std::vector<colour::ColourValue>& c
     if (has_diagram()) {
         canvas::Canvas canvas(diagram_);
         std::vector<colour::ColourValue> wanted;
-        for (const CieMarker* marker : markers_) wanted.push_back(marker->colour());
+        for (const ui::ShapeWidget* marker : markers_) wanted.push_back(marker->brush());
         const auto found = canvas::label_colour_matches(canvas, wanted, false);
         for (int i = 0; i < marker_count; ++i) {
             if (!found[i]) continue;
@@ -258,13 +265,13 @@ void CieWindow::shape6mousedown(int, int x, int y) {
 
 void CieWindow::Shape6MouseMove(int k, int x, int y) {
     if (!drag_->dragging || k < 1 || k > markers_.size()) return;
-    CieMarker* marker = markers_[k - 1];
+    ui::ShapeWidget* marker = markers_[k - 1];
     const QPoint moved = marker->pos() + QPoint(x - drag_->drag_start_x, y - drag_->drag_start_y);
     marker->move(moved);
     labels_[k - 1]->move(moved - QPoint(6, 6));
     const QPoint under = moved + QPoint(6, 6);
     if (has_diagram() && diagram_.rect().contains(under))
-        marker->set_colour(canvas::pixel(diagram_, under.x(), under.y()));
+        marker->set_brush(canvas::pixel(diagram_, under.x(), under.y()));
 }
 
 void CieWindow::shape6mouseup(int) {
@@ -279,7 +286,7 @@ void CieWindow::Sauver1Click() {
             : QString();
     if (file.isEmpty()) return;
     farnsworth::CapColours colours{};
-    for (int i = 0; i < marker_count; ++i) colours[i] = markers_[i]->colour();
+    for (int i = 0; i < marker_count; ++i) colours[i] = markers_[i]->brush();
     try {
         farnsworth::write_caps_file(file, colours);
     } catch (const FileError& e) {
@@ -287,43 +294,6 @@ void CieWindow::Sauver1Click() {
                QString::fromUtf8("Les pastilles n'ont pas été sauvées.\n") +
                    QString::fromStdString(e.what()));
     }
-}
-
-CieMarker::CieMarker(int number, colour::ColourValue colour, CieWindow& window)
-    : QWidget(&window), number_(number), colour_(colour), window_(window) {
-    setFixedSize(10, 10);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void CieMarker::set_colour(colour::ColourValue colour) {
-    colour_ = colour;
-    update();
-}
-
-void CieMarker::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor::fromRgb(canvas::to_qrgb(colour_)));
-    painter.drawEllipse(0, 0, width() - 1, height() - 1);
-}
-
-// Each handler keeps its event, so the window under the marker never sees it.
-void CieMarker::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) window_.shape6mousedown(number_, at.x(), at.y());
-    event->accept();
-}
-
-void CieMarker::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    window_.Shape6MouseMove(number_, at.x(), at.y());
-    event->accept();
-}
-
-void CieMarker::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) window_.shape6mouseup(number_);
-    event->accept();
 }
 
 }  // namespace tessaline::anomaloscope

@@ -14,9 +14,11 @@ class QFrame;
 class QLabel;
 class QMenu;
 
-namespace tessaline::anomaloscope {
+namespace tessaline::ui {
+class ShapeWidget;
+}
 
-class CieMarker;
+namespace tessaline::anomaloscope {
 
 // The window "Form_cie" that shows the CIE chromaticity diagram. The diagram is an editable
 // bitmap decoded from a JPEG file; the confusion axes and the cap-test results are drawn on it
@@ -87,7 +89,7 @@ public:
     void shape6mousedown(int k, int x, int y);
     void Shape6MouseMove(int k, int x, int y);
     void shape6mouseup(int k);
-    QList<CieMarker*> markers() const { return markers_; }
+    QList<ui::ShapeWidget*> markers() const { return markers_; }
     QList<QLabel*> marker_labels() const { return labels_; }
 
     // "Sauver": the markers' colours as a caps file, chosen in a save dialog that opens in the
@@ -125,34 +127,13 @@ private:
     QCheckBox* Check_prot = nullptr;
     QCheckBox* Check_deut = nullptr;
     QCheckBox* Check_trit = nullptr;
-    QList<CieMarker*> markers_;
+    QList<ui::ShapeWidget*> markers_;
     QList<QLabel*> labels_;
     core::DragState own_drag_;
     core::DragState* drag_ = &own_drag_;
     std::function<bool()> result_redrawer_;
     MessageHook message_hook_;
     SaveDialogHook save_dialog_hook_;
-};
-
-// One marker: a 10 x 10 disc in its colour, hand cursor; the window handles its mouse.
-class CieMarker : public QWidget {
-    Q_OBJECT
-public:
-    CieMarker(int number, colour::ColourValue colour, CieWindow& window);
-    int number() const { return number_; }
-    colour::ColourValue colour() const { return colour_; }
-    void set_colour(colour::ColourValue colour);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    int number_;
-    colour::ColourValue colour_;
-    CieWindow& window_;
 };
 
 }  // namespace tessaline::anomaloscope

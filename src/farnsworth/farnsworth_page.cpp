@@ -15,10 +15,10 @@
 #include "canvas/pixels.h"
 #include "core/app_state.h"
 #include "core/file_error.h"
-#include "farnsworth/cap_shape.h"
 #include "farnsworth/d15_scores.h"
 #include "platform/desktop_opener.h"
 #include "ui/container_drag.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::farnsworth {
 namespace {
@@ -136,11 +136,16 @@ void FarnsworthPage::create_caps() {
     qDeleteAll(caps_);
     caps_.clear();
     for (int k = 1; k <= cap_count; ++k) {
-        auto* shape = new CapShape(k, couleurs_pastilles_[k - 1], Panel4);
-        shape->move(board_.cap_position(k));
-        connect(shape, &CapShape::pressed, this, &FarnsworthPage::Shape5MouseDown);
-        connect(shape, &CapShape::moved, this, &FarnsworthPage::Shape5MouseMove);
-        connect(shape, &CapShape::released, this, &FarnsworthPage::Shape5MouseUp);
+        // A 30-pixel disc with a black outline and the hand cursor, dragged by this page.
+        auto* shape =
+            new ui::ShapeWidget(ui::ShapeWidget::Kind::circle, couleurs_pastilles_[k - 1], Panel4);
+        shape->setObjectName(QStringLiteral("pastille%1").arg(k));
+        shape->setGeometry(
+            QRect(board_.cap_position(k), QSize(CapBoard::cap_size, CapBoard::cap_size)));
+        shape->setCursor(Qt::PointingHandCursor);
+        shape->set_drag_handlers({[this, k](QPoint at) { Shape5MouseDown(k, at.x(), at.y()); },
+                                  [this, k](QPoint at) { Shape5MouseMove(k, at.x(), at.y()); },
+                                  [this, k] { Shape5MouseUp(k); }});
         shape->show();
         caps_.append(shape);
     }

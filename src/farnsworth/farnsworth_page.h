@@ -25,10 +25,11 @@ class DesktopOpener;
 namespace tessaline::canvas {
 class Canvas;
 }
+namespace tessaline::ui {
+class ShapeWidget;
+}
 
 namespace tessaline::farnsworth {
-
-class CapShape;
 
 // The notebook page "Farnsworth-Munsell ": the D-15 cap-arrangement test. The pupil drags
 // fifteen caps into the row after the pilot in the order of their colours; "Résultats" draws
@@ -68,7 +69,7 @@ public:
     const CapColours& couleurs_pastilles() const { return couleurs_pastilles_; }
     const CapBoard& board() const { return board_; }
     QPoint position_diagramme(int cap) const { return position_diagramme_[cap - 1]; }
-    CapShape* cap(int k) const { return caps_.value(k - 1); }
+    ui::ShapeWidget* cap(int k) const { return caps_.value(k - 1); }
     QFrame* board_panel() const { return Panel4; }
     QLabel* scores_label() const { return Label_scores; }
     void set_message_hook(MessageHook hook) { message_hook_ = std::move(hook); }
@@ -86,7 +87,7 @@ private:
     CapColours couleurs_pastilles_{};  // black until a caps file is read
     std::array<QPoint, cap_count> position_diagramme_{};
     bool resultats_affiches_ = false;
-    QList<CapShape*> caps_;
+    QList<ui::ShapeWidget*> caps_;
     MessageHook message_hook_;
 
     QLabel* Label64 = nullptr;

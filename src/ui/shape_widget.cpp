@@ -24,7 +24,29 @@ void ShapeWidget::set_press_handler(std::function<void()> on_press) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !on_press_);
 }
 
+void ShapeWidget::set_drag_handlers(DragHandlers handlers) {
+    drag_ = std::move(handlers);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void ShapeWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!drag_.move) return QWidget::mouseMoveEvent(event);
+    event->accept();
+    drag_.move(event->position().toPoint());
+}
+
+void ShapeWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!drag_.release) return QWidget::mouseReleaseEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton) drag_.release();
+}
+
 void ShapeWidget::mousePressEvent(QMouseEvent* event) {
+    if (drag_.press) {
+        event->accept();
+        if (event->button() == Qt::LeftButton) drag_.press(event->position().toPoint());
+        return;
+    }
     if (on_press_ && event->button() == Qt::LeftButton) {
         event->accept();
         on_press_();

@@ -15,6 +15,7 @@
 #include "canvas/pixels.h"
 #include "support/modal_answerer.h"
 #include "support/test_paths.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::anomaloscope {
 namespace {
@@ -128,11 +129,11 @@ TEST_F(CieTest, MarkersPickTheColourUnderThemAndAreSaved) {
     cie.creation_pastilles_cie(colours);
     cie.creation_pastilles_cie(colours);
     ASSERT_EQ(cie.markers().size(), 16);
-    EXPECT_EQ(cie.findChildren<CieMarker*>().size(), 16);
+    EXPECT_EQ(cie.findChildren<ui::ShapeWidget*>().size(), 16);
     EXPECT_EQ(cie.marker_labels().size(), 16);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cie));
 
-    CieMarker* marker = cie.markers()[2];
+    ui::ShapeWidget* marker = cie.markers()[2];
     marker->move(300, 300);
     const QPoint white_margin(600, 600);  // bottom right, outside the locus and its labels
     ASSERT_EQ(at(white_margin.x() + 6, white_margin.y() + 6), colour::white);
@@ -141,7 +142,7 @@ TEST_F(CieTest, MarkersPickTheColourUnderThemAndAreSaved) {
     QTest::mouseRelease(marker, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(marker->pos(), white_margin);
     EXPECT_EQ(cie.marker_labels()[2]->pos(), white_margin - QPoint(6, 6));
-    EXPECT_EQ(marker->colour(), colour::white);
+    EXPECT_EQ(marker->brush(), colour::white);
 
     QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath(QStringLiteral("pastilles.txt"));

@@ -14,9 +14,9 @@
 #include "canvas/jpeg_codec.h"
 #include "canvas/pixels.h"
 #include "core/app_state.h"
-#include "farnsworth/cap_shape.h"
 #include "platform/desktop_opener.h"
 #include "support/modal_answerer.h"
+#include "ui/shape_widget.h"
 
 namespace tessaline::farnsworth {
 namespace {
@@ -91,9 +91,9 @@ struct PageTest : ::testing::Test {
 
 TEST_F(PageTest, TheBoardShowsSixteenCapsInTheFileColours) {
     EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
-    EXPECT_EQ(page.findChildren<CapShape*>().size(), cap_count);
+    EXPECT_EQ(page.findChildren<ui::ShapeWidget*>().size(), cap_count);
     for (int k = 1; k <= cap_count; ++k) {
-        EXPECT_EQ(page.cap(k)->colour(), fixture_colour(k));
+        EXPECT_EQ(page.cap(k)->brush(), fixture_colour(k));
         EXPECT_EQ(page.cap(k)->pos(), page.board().cap_position(k));
     }
     EXPECT_EQ(page.cap(1)->pos(), QPoint(35, 34));
@@ -113,8 +113,8 @@ TEST_F(PageTest, ABadOrMissingCapsFileKeepsTheColours) {
     QFile::remove(state.data_folder + QStringLiteral("pastilles2.txt"));
     page.Speed_annulerClick();
     EXPECT_EQ(messages.size(), 1);
-    for (int k = 1; k <= cap_count; ++k) EXPECT_EQ(page.cap(k)->colour(), fixture_colour(k));
-    EXPECT_EQ(page.findChildren<CapShape*>().size(), cap_count);
+    for (int k = 1; k <= cap_count; ++k) EXPECT_EQ(page.cap(k)->brush(), fixture_colour(k));
+    EXPECT_EQ(page.findChildren<ui::ShapeWidget*>().size(), cap_count);
 }
 
 // "Résultats" follows the row at each release only: lifting a cap out of a full row leaves
@@ -181,7 +181,7 @@ TEST_F(PageTest, CapsFollowTheRealMouse) {
     page.resize(1050, 674);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    CapShape* cap = page.cap(2);
+    ui::ShapeWidget* cap = page.cap(2);
     const QPoint target = CapBoard::slot_corner(4) + QPoint(2, 3);
     QTest::mousePress(cap, Qt::LeftButton, {}, QPoint(15, 15));
     const QPoint step = target - cap->pos();
@@ -192,7 +192,7 @@ TEST_F(PageTest, CapsFollowTheRealMouse) {
     EXPECT_EQ(cap->pos(), CapBoard::slot_corner(4));
     EXPECT_EQ(page.board().slot_of(2), 4);
 
-    CapShape* pilot = page.cap(1);
+    ui::ShapeWidget* pilot = page.cap(1);
     QTest::mousePress(pilot, Qt::LeftButton, {}, QPoint(15, 15));
     QTest::mouseMove(pilot, QPoint(60, 90));
     QTest::mouseRelease(pilot, Qt::LeftButton, {}, QPoint(60, 90));
@@ -232,7 +232,7 @@ TEST(FarnsworthPageDialogs, ADamagedCapsFileIsReportedInARealBox) {
     page.lecture_pastilles(QStringLiteral("pastilles2.txt"));
     EXPECT_EQ(answerer.dialogs(), 1);
     EXPECT_TRUE(shown.contains(QStringLiteral("ligne 2"))) << qPrintable(shown);
-    EXPECT_EQ(page.findChildren<CapShape*>().size(), cap_count);
+    EXPECT_EQ(page.findChildren<ui::ShapeWidget*>().size(), cap_count);
 }
 
 }  // namespace

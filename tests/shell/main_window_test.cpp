@@ -26,7 +26,6 @@
 #include "canvas/jpeg_codec.h"
 #include "contrast/contrast_page.h"
 #include "contrast/picture_control.h"
-#include "farnsworth/cap_shape.h"
 #include "farnsworth/farnsworth_page.h"
 #include "mixing/mixing_page.h"
 #include "mixing/receptive_field_page.h"
@@ -142,7 +141,7 @@ TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
 TEST_F(StartedWindow, TheCapTestAndTheCieDiagramWorkTogether) {
     farnsworth::FarnsworthPage& test = window_->farnsworth_page();
     anomaloscope::CieWindow& cie = window_->cie_window();
-    EXPECT_EQ(test.findChildren<farnsworth::CapShape*>().size(), 16);
+    EXPECT_EQ(test.findChildren<ui::ShapeWidget*>().size(), 16);
     for (int k = 1; k <= 16; ++k) EXPECT_NE(test.couleurs_pastilles()[k - 1], colour::black) << k;
 
     window_->notebook()->setCurrentIndex(page_farnsworth);
@@ -155,8 +154,7 @@ TEST_F(StartedWindow, TheCapTestAndTheCieDiagramWorkTogether) {
     item("Crerpastilles1")->trigger();
     ASSERT_EQ(cie.markers().size(), 16);
     // Each marker sits on its cap's colour in the shipped diagram.
-    for (const anomaloscope::CieMarker* marker : cie.markers())
-        EXPECT_NE(marker->pos(), QPoint(0, 0)) << marker->number();
+    for (int k = 1; k <= 16; ++k) EXPECT_NE(cie.markers()[k - 1]->pos(), QPoint(0, 0)) << k;
 
     for (int slot = 2; slot <= 16; ++slot) {
         test.Shape5MouseDown(slot, 15, 15);
