@@ -53,6 +53,10 @@ FieldTestPage::FieldTestPage(core::AppState& state, anomaloscope::ColourEditor& 
 
 FieldTestPage::~FieldTestPage() = default;
 
+PictureView* FieldTestPage::test_image() const {
+    return test_image_.data();
+}
+
 void FieldTestPage::build_panel() {
     Panel_acuite = new QFrame(this);
     Panel_acuite->setObjectName(QStringLiteral("Panel_acuite"));

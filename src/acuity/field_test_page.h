@@ -90,7 +90,7 @@ public:
     QPoint current_target_position() const;
 
     QFrame* test_panel() const { return Panel_acuite; }
-    PictureView* test_image() const { return test_image_; }
+    PictureView* test_image() const;
     const QImage& test_image_copy() const { return test_image_copy_; }
     PictureView* keypad() const { return Ima_btn; }
     PictureView* sample() const { return Ima_test_coul_mire; }
