@@ -18,6 +18,7 @@
 #include "canvas/pixels.h"
 #include "colour/hsl.h"
 #include "colour/rounding.h"
+#include "colour/spectrum.h"
 #include "retina/image_views.h"
 
 namespace tessaline::retina {
@@ -33,11 +34,17 @@ inline int round_even(double x) {
 }
 
 // The component of a 0-1 value as hsl_vers_couleur makes it (!(v > 0) gives 0, v >= 1 gives
-// 255), written so that it compiles to min/max instead of branches.
+// 255), without branches: where a slope starts or ends varies from pixel to pixel.
 inline std::uint32_t component(double v) {
+#if defined(__SSE2__)
+    // maxsd answers its second operand when the first is NaN.
+    const __m128d held = _mm_min_sd(_mm_max_sd(_mm_set_sd(v), _mm_setzero_pd()), _mm_set_sd(1.0));
+    return static_cast<std::uint32_t>(_mm_cvtsd_si32(_mm_mul_sd(held, _mm_set_sd(255.0))));
+#else
     v = v > 0 ? v : 0.0;
     v = v < 1 ? v : 1.0;
     return static_cast<std::uint32_t>(round_even(255 * v));
+#endif
 }
 
 // Byte lanes of a pair's word; a column picks one lane for each channel.
@@ -53,9 +60,13 @@ constexpr int pair_index(int mx, int mn) {
 }
 constexpr int pair_count = pair_index(255, 255) + 1;
 
+struct Pair {
+    double m1 = 0, dm = 0;  // m1, m2 - m1
+    std::uint32_t lanes = 0;
+};
+
 struct PairTable {
-    std::vector<double> m = std::vector<double>(2 * pair_count);  // m1, m2 - m1
-    std::vector<std::uint32_t> lanes = std::vector<std::uint32_t>(pair_count);
+    std::vector<Pair> pair = std::vector<Pair>(pair_count);
     // round(80 * n / d) for n in -d..d as floor(p / (2d)) with p = 160 (n + d) + d: the
     // quotient by multiplying with ceil(2^32 / (2d)), exact for p below 2^17.
     std::array<std::uint64_t, 256> magic{};
@@ -69,19 +80,16 @@ const PairTable& pair_table() {
                 const int i = pair_index(mx, mn);
                 const colour::Hsl x = colour::couleur_vers_hsl(colour::colour_value(mx, mn, mn));
                 if (x.l > 0.95) {
-                    t.m[2 * i] = 2;
-                    t.m[2 * i + 1] = 0;
-                    t.lanes[i] = 0xFF00FFFFu;
+                    t.pair[i] = {2, 0, 0xFF00FFFFu};
                     continue;
                 }
                 const auto grey =
                     static_cast<std::uint32_t>(colour::red_of(colour::hsl_vers_couleur(0, 0, x.l)));
                 const double m2 = x.l <= 0.5 ? x.l * (1 + x.s) : x.l + x.s - x.l * x.s;
                 const double m1 = 2 * x.l - m2;
-                t.m[2 * i] = m1;
-                t.m[2 * i + 1] = m2 - m1;
-                t.lanes[i] =
-                    component(m1) << lane_m1 | component(m2) << lane_m2 | grey << lane_grey;
+                t.pair[i] = {
+                    m1, m2 - m1,
+                    component(m1) << lane_m1 | component(m2) << lane_m2 | grey << lane_grey};
             }
         }
         for (int d = 1; d < 256; ++d) t.magic[d] = ((std::uint64_t{1} << 32) + 2 * d - 1) / (2 * d);
@@ -90,23 +98,49 @@ const PairTable& pair_table() {
     return table;
 }
 
-// Spectrum column of a pixel's hue, or -1 where the HSL route must decide. With n the
-// signed numerator of the hue within its sextant (b - g, r - b or g - r) and d = max - min,
-// (1 - h) * 480 - 30 is exactly base + 80 n / d. Off a half, that value lies at least 1/(2d)
-// from where rounding changes, far beyond the doubles' errors, so both round alike; at an
-// exact half the doubles' own errors decide, and only the HSL route can say which way.
+// Spectrum column of a pixel's hue. With n the signed numerator of the hue within its sextant
+// (b - g, r - b or g - r) and d = max - min, (1 - h) * 480 - 30 is exactly base + 80 n / d.
+// Off a half, that value lies at least 1/(2d) from where rounding changes, far beyond the
+// doubles' errors, so both round alike; at an exact half the doubles' own errors decide, so
+// there the HSL route's hue gives the column.
 //
-// Branch-free: in a plasma the largest component changes at random from pixel to pixel.
-inline int column_of(const PairTable& t, int r, int g, int b, int mx, int d) {
-    const int red = -(r == mx), green = ~red & -(g == mx), blue = ~(red | green);
-    const int n = (red & (b - g)) | (green & (r - b)) | (blue & (g - r));
-    // A negative hue (red largest, blue above green) is taken one turn up.
-    const int base = (red & (450 - 480 * (g < b))) | (green & 290) | (blue & 130);
+// Which component is largest changes at random from pixel to pixel in a plasma, so the order
+// of the three components comes from a table indexed by their comparisons, not branches: it
+// says where the largest and smallest sit in the pixel, which two make n, and the base.
+struct Order {
+    std::uint8_t max, min, plus, minus;  // shifts in the pixel (16 red, 8 green, 0 blue)
+    int base;
+};
+// Indexed by (r >= g) + 2 (r >= b) + 4 (g >= b). Red wins a tie, then green, as in
+// couleur_vers_hsl; a negative hue (red largest, blue above green) is taken one turn up.
+constexpr std::array<Order, 8> orders = {{
+    {0, 16, 8, 16, 130},  // r < g, r < b, g < b: blue largest, red smallest
+    {0, 8, 8, 16, 130},   // r >= g, r < b, g < b: blue largest, green smallest
+    {0, 0, 0, 0, 0},      // cannot happen
+    {16, 8, 0, 8, -30},   // r >= g, r >= b, g < b: red largest, negative hue
+    {8, 16, 16, 0, 290},  // r < g, r < b, g >= b: green largest, red smallest
+    {0, 0, 0, 0, 0},      // cannot happen
+    {8, 0, 16, 0, 290},   // r < g, r >= b, g >= b: green largest, blue smallest
+    {16, 0, 0, 8, 450},   // r >= g, r >= b, g >= b: red largest, blue smallest
+}};
+
+inline int column_of(QRgb pixel, const Order& o, int d, const PairTable& t) {
+    const int n =
+        static_cast<int>((pixel >> o.plus) & 255) - static_cast<int>((pixel >> o.minus) & 255);
     const auto p = static_cast<std::uint32_t>(160 * (n + d) + d);
     const auto q = static_cast<std::uint32_t>((p * t.magic[d]) >> 32);
-    const int k = base - 80 + static_cast<int>(q);
-    if (p == q * 2 * static_cast<std::uint32_t>(d)) return d == 0 ? 450 : -1;  // grey: hue 0
+    const int k = o.base - 80 + static_cast<int>(q);
+    if (p == q * 2 * static_cast<std::uint32_t>(d)) {
+        if (d == 0) return 450;  // grey: hue 0
+        // About one pixel in a hundred of a plasma.
+        return colour::huetocoord(colour::couleur_vers_hsl(canvas::from_qrgb(pixel)).h);
+    }
     return k + (480 & (k >> 31));
+}
+
+inline const Order& order_of(QRgb pixel) {
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return orders[(r >= g) | (r >= b) << 1 | (g >= b) << 2];
 }
 
 // What a column does to each channel, composante_teinte's choice for the column's hue: m1,
@@ -177,25 +211,25 @@ struct SheetPlan {
     }
 
     QRgb automatic(QRgb pixel, const PairTable& pairs) const {
-        const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-        const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-        const int k = column_of(pairs, r, g, b, mx, mx - mn);
-        if (k < 0 || columns[k].by_reference) return by_reference(pixel);
-        const ColumnPlan& plan = columns[k];
-        const int i = pair_index(mx, mn);
+        const Order& o = order_of(pixel);
+        const int mx = static_cast<int>((pixel >> o.max) & 255);
+        const int mn = static_cast<int>((pixel >> o.min) & 255);
+        const ColumnPlan& plan = columns[column_of(pixel, o, mx - mn, pairs)];
+        if (plan.by_reference) return by_reference(pixel);
+        const Pair& p = pairs.pair[pair_index(mx, mn)];
         // Same operations in the same order as composante_teinte, so the same double.
-        const double v = pairs.m[2 * i] + pairs.m[2 * i + 1] * plan.t * 6;
-        const std::uint32_t lanes = pairs.lanes[i] | component(v) << lane_slope;
+        const double v = p.m1 + p.dm * plan.t * 6;
+        const std::uint32_t lanes = p.lanes | component(v) << lane_slope;
         return 0xFF000000u | ((lanes >> plan.lane[0]) & 255) << 16 |
                ((lanes >> plan.lane[1]) & 255) << 8 | ((lanes >> plan.lane[2]) & 255);
     }
 
     QRgb user(QRgb pixel, const PairTable& pairs) const {
-        const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-        const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-        const int k = column_of(pairs, r, g, b, mx, mx - mn);
-        if (k < 0) return by_reference(pixel);
-        const std::uint32_t grey = pairs.lanes[pair_index(mx, mn)] >> lane_grey;
+        const Order& o = order_of(pixel);
+        const int mx = static_cast<int>((pixel >> o.max) & 255);
+        const int mn = static_cast<int>((pixel >> o.min) & 255);
+        const int k = column_of(pixel, o, mx - mn, pairs);
+        const std::uint32_t grey = pairs.pair[pair_index(mx, mn)].lanes >> lane_grey;
         // A grey of 255 is only ever a white pair's.
         if (grey_column[k] || grey == 255) return 0xFF000000u | grey * 0x010101u;
         return user_colour[k];
@@ -209,9 +243,9 @@ struct SheetPlan {
             const auto* from = reinterpret_cast<const QRgb*>(in + y * in_stride);
             auto* to = reinterpret_cast<QRgb*>(out + y * out_stride);
             // Flat areas repeat a colour: a run costs one conversion.
-            QRgb previous_in = ~from[0] & 0xFFFFFFu, previous_out = 0;
+            QRgb previous_in = ~from[0], previous_out = 0;
             for (int x = 0; x < width; ++x) {
-                const QRgb pixel = from[x] & 0xFFFFFFu;
+                const QRgb pixel = from[x];
                 if (pixel != previous_in) {
                     previous_in = pixel;
                     previous_out = User ? user(pixel, pairs) : automatic(pixel, pairs);

@@ -122,7 +122,8 @@ const SheetOptions user_colour{true, 30, 60};  // saturation 0.7, lightness 0.4
 const SheetOptions user_grey{true, 100, 50};   // saturation 0: every answering column grey
 
 // Every colour costs seconds under the sanitizers, so each case names its thread count
-// instead of running them all; the cases share one and several between them.
+// instead of running them all, and the empty model (every column grey, as every seventh
+// column of the odd table) is left to the pictures below.
 TEST(FastConeSheet, EveryColourAsTheReference) {
     struct Case {
         std::string table;
@@ -134,7 +135,6 @@ TEST(FastConeSheet, EveryColourAsTheReference) {
         {"trois_reels2.con", user_colour, 3},
         {"protanope.con", automatic, 2},
         {"protanope.con", user_grey, 1},
-        {"empty", automatic, 3},
         {"odd", automatic, 1},
     };
     for (const Case& c : cases) {
