@@ -35,6 +35,7 @@ bench: deps
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSALINE_TESTS=OFF -DTESSALINE_BENCH=ON
 	cmake --build $(BENCH) -j $(JOBS)
 	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@echo "== recolouring against ImageMagick" && bench/compare-recolour $(BENCH)
 	@echo "== start-up"
 	@cd data && TESSALINE_REPORT_STARTUP=1 QT_QPA_PLATFORM=offscreen ../$(BENCH)/tessaline 2>/dev/null
 
