@@ -16,10 +16,10 @@
 #include "canvas/pixels.h"
 #include "colour/hsl.h"
 #include "colour/rounding.h"
-#include "contrast/picture_control.h"
 #include "core/app_state.h"
 #include "core/image_drag.h"
 #include "ui/container_drag.h"
+#include "ui/picture_control.h"
 
 namespace tessaline::contrast {
 namespace {
@@ -99,7 +99,7 @@ ContrastPage::~ContrastPage() = default;
 
 void ContrastPage::build_controls() {
     for (int i = 0; i < 2; ++i) {
-        auto* image = new PictureControl(this);
+        auto* image = new ui::PictureControl(this);
         image->setObjectName(QStringLiteral("imalveole%1").arg(i));
         image->setGeometry(Honeycomb::image_rect(i));
         image->setMouseTracking(true);
@@ -161,7 +161,7 @@ void ContrastPage::build_controls() {
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
     ui::install_container_drag(Panel1, Panel1);
-    Ima_hg = named(new PictureControl(Panel1), "Ima_hg");
+    Ima_hg = named(new ui::PictureControl(Panel1), "Ima_hg");
     Ima_hg->set_image(colour_chart());
     Ima_hg->move(5, 5);
     Ima_hg->setMouseTracking(true);
@@ -189,7 +189,7 @@ void ContrastPage::build_controls() {
         ui::install_container_drag(Panel1, label);
     Panel1->hide();
 
-    Image7 = named(new PictureControl(this), "Image7");
+    Image7 = named(new ui::PictureControl(this), "Image7");
     Image7->set_image(framed_white(441, 250));
     Image7->move(70, 455);
     Image7->hide();
@@ -324,7 +324,7 @@ bool ContrastPage::visible_group(const QWidget* group) const {
     return group->isVisibleTo(this);
 }
 
-PictureControl* ContrastPage::hexagon(int k) const {
+ui::PictureControl* ContrastPage::hexagon(int k) const {
     return records_.valid(k) ? hexagons_[k - 1] : nullptr;
 }
 
@@ -339,7 +339,7 @@ void ContrastPage::startup() {
 void ContrastPage::creer_imalveole(int first, int last, bool recreate) {
     for (int i = std::max(first, 0); i <= std::min(last, 1); ++i) {
         if (image_created_[i] && !recreate) continue;
-        PictureControl* image = imalveole_[i];
+        ui::PictureControl* image = imalveole_[i];
         image->set_image(
             canvas::make_image(Honeycomb::image_width, Honeycomb::image_height, colour::white));
         image->move(Honeycomb::image_rect(i).topLeft());
@@ -378,7 +378,7 @@ void ContrastPage::Speed_aleatClick() {
 
 // The editing groups float above the hexagons they edit.
 void ContrastPage::mettre_hexa_avant_plan() {
-    for (PictureControl* h : hexagons_) h->raise();
+    for (ui::PictureControl* h : hexagons_) h->raise();
     for (QWidget* group :
          {static_cast<QWidget*>(Image7), static_cast<QWidget*>(Panel1),
           static_cast<QWidget*>(Group_hsl), static_cast<QWidget*>(Group_taille_hexa)})
@@ -407,7 +407,7 @@ void ContrastPage::Timer_change_sat_lumTimer() {
         honeycomb_.lum_alveoles = fraction_of_position(Scroll_lum->value());
         honeycomb_.sat_alveoles = fraction_of_position(Scroll_sat->value());
         btn_triClick();
-        for (PictureControl* image : imalveole_) image->lower();
+        for (ui::PictureControl* image : imalveole_) image->lower();
         mettre_hexa_avant_plan();
     }
     remembered_sat_position_ = Scroll_sat->value();
@@ -433,7 +433,7 @@ int ContrastPage::create_hexagon(QPoint top_left) {
     QImage picture = blank_hexagon_image(g);
     draw_created_hexagon(picture, g, pure_red);
     const int k = records_.add({pure_red, Cell{}, picture.width(), picture.height()});
-    auto* control = new PictureControl(this);
+    auto* control = new ui::PictureControl(this);
     control->setObjectName(QStringLiteral("hexagone"));
     control->set_white_transparent(true);
     control->set_image(picture);
@@ -512,7 +512,7 @@ void ContrastPage::show_hsl_of_current() {
 
 void ContrastPage::hexaMouseMove(int k, int x, int y) {
     if (!state_.drag.dragging || !records_.valid(k)) return;
-    PictureControl* h = hexagon(k);
+    ui::PictureControl* h = hexagon(k);
     h->move(core::deplace_image(h->pos(), h->size(), window_size(), {x, y},
                                 {state_.drag.drag_start_x, state_.drag.drag_start_y}));
 }
@@ -525,7 +525,7 @@ void ContrastPage::hexaMouseUp(int k) {
 // A hexagon dropped with its corner on the sorted honeycomb lies exactly on the cell there;
 // anywhere else it stays where it was left.
 void ContrastPage::drop(int k) {
-    PictureControl* h = hexagon(k);
+    ui::PictureControl* h = hexagon(k);
     const Cell cell = honeycomb_.drop_cell(h->pos(), Honeycomb::image_rect(0));
     if (Honeycomb::in_grid(cell))
         h->move(honeycomb_.snapped_top_left(cell, Honeycomb::image_rect(0).topLeft()));
@@ -545,11 +545,11 @@ void ContrastPage::Cloner1Click() {
     cancel_open_groups();
     const int source = current_;
     if (!records_.valid(source)) return;
-    PictureControl* s = hexagon(source);
+    ui::PictureControl* s = hexagon(source);
     const colour::ColourValue colour = hexagon_colour(source);
     const int k = create_hexagon(popup_position_ - menu_offset);
     set_current(k);
-    PictureControl* h = hexagon(k);
+    ui::PictureControl* h = hexagon(k);
     h->edit([this, colour](QImage& picture) {
         draw_created_hexagon(picture, honeycomb_.geometry(), colour);
     });
@@ -591,7 +591,7 @@ colour::ColourValue ContrastPage::hexagon_colour(int k) const {
 }
 
 void ContrastPage::draw_hexagon(int k, colour::ColourValue colour, bool erase_first) {
-    PictureControl* h = hexagon(k);
+    ui::PictureControl* h = hexagon(k);
     if (!h) return;
     h->edit([this, colour, erase_first](QImage& picture) {
         if (erase_first) supprime_recree_hexa(picture, honeycomb_.geometry());

@@ -24,9 +24,11 @@ namespace tessaline::core {
 class AppState;
 }
 
-namespace tessaline::contrast {
-
+namespace tessaline::ui {
 class PictureControl;
+}
+
+namespace tessaline::contrast {
 
 // The notebook page "Contraste chromatique": simultaneous colour contrast. A sorted honeycomb
 // of hues and its copy or shuffled copy stand side by side; the pupil creates hexagons,
@@ -101,8 +103,8 @@ public:
     Honeycomb& honeycomb() { return honeycomb_; }
     const CreatedHexagons& records() const { return records_; }
     int hexagon_count() const { return records_.count(); }
-    PictureControl* hexagon(int k) const;
-    PictureControl* honeycomb_image(int i) const { return imalveole_[i]; }
+    ui::PictureControl* hexagon(int k) const;
+    ui::PictureControl* honeycomb_image(int i) const { return imalveole_[i]; }
     int current_hexagon() const { return current_; }
     QMenu* popup_menu() const { return PopupMenu4; }
     QPoint popup_position() const { return popup_position_; }
@@ -143,10 +145,10 @@ private:
     core::AppState& state_;
     Honeycomb honeycomb_;
     CreatedHexagons records_;
-    QList<PictureControl*> hexagons_;  // hexagon k is hexagons_[k - 1]
-    int current_ = 0;                  // 0: none
-    QPoint remembered_top_left_;       // the current hexagon's place at its last press
-    QPoint popup_position_;            // P: where the hexagon menu opened, plus (10, 70)
+    QList<ui::PictureControl*> hexagons_;  // hexagon k is hexagons_[k - 1]
+    int current_ = 0;                      // 0: none
+    QPoint remembered_top_left_;           // the current hexagon's place at its last press
+    QPoint popup_position_;                // P: where the hexagon menu opened, plus (10, 70)
     bool maj_scroll_hexa_ = true;
     bool mode_couleur_hexa_ = false;
     bool tous_hexa_ = false;
@@ -159,7 +161,7 @@ private:
     int remembered_sat_position_ = -1;
     int remembered_lum_position_ = -1;
 
-    std::array<PictureControl*, 2> imalveole_{};
+    std::array<ui::PictureControl*, 2> imalveole_{};
     QGroupBox* GroupBox5 = nullptr;
     QScrollBar* Scroll_sat = nullptr;
     QScrollBar* Scroll_lum = nullptr;
@@ -174,7 +176,7 @@ private:
     QTimer* Timer_change_sat_lum = nullptr;
 
     QFrame* Panel1 = nullptr;
-    PictureControl* Ima_hg = nullptr;
+    ui::PictureControl* Ima_hg = nullptr;
     QPushButton* SpeedButton7 = nullptr;
     QGroupBox* GroupBox4 = nullptr;
     QFrame* Shape_rouge = nullptr;
@@ -183,7 +185,7 @@ private:
     QLabel* Lab_rouge = nullptr;
     QLabel* Lab_vert = nullptr;
     QLabel* Lab_bleu = nullptr;
-    PictureControl* Image7 = nullptr;
+    ui::PictureControl* Image7 = nullptr;
 
     QGroupBox* Group_hsl = nullptr;
     QScrollBar* Scroll_coul_hexa_cree = nullptr;

@@ -16,8 +16,8 @@
 #include "mixing/afterimage_scene.h"
 #include "mixing/colour_chooser_palette.h"
 #include "mixing/colour_circle.h"
-#include "mixing/picture_view.h"
 #include "ui/container_drag.h"
+#include "ui/picture_control.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::mixing {
@@ -114,10 +114,10 @@ void MixingPage::build_experiment() {
         named(new ShapeWidget(ShapeWidget::Kind::rectangle, colour::white, Panel3), "Shape_temps");
     Shape_temps->setGeometry(0, 0, 0, Panel3->height());
 
-    Image_couleur = named(new PictureView(GroupBox9), "Image_couleur");
+    Image_couleur = named(new ui::PictureControl(GroupBox9, true), "Image_couleur");
     Image_couleur->setGeometry(12, 34, scene_width, scene_height);
     Image_couleur->set_image(colour_scene());
-    Image_grise = named(new PictureView(GroupBox9), "Image_grise");
+    Image_grise = named(new ui::PictureControl(GroupBox9, true), "Image_grise");
     Image_grise->setGeometry(Image_couleur->geometry());
     Image_grise->set_image(grey_scene());
     Image_grise->raise();
@@ -190,11 +190,17 @@ void MixingPage::build_mixing() {
     GroupBox13->setAutoFillBackground(true);  // dragged over other controls, it stays readable
     ui::install_container_drag(GroupBox13, GroupBox13);
 
-    Image_ellipse = named(new PictureView(GroupBox13), "Image_ellipse");
+    Image_ellipse = named(new ui::PictureControl(GroupBox13, true), "Image_ellipse");
     Image_ellipse->setGeometry((361 - AdditiveMixing::width) / 2, 132, AdditiveMixing::width,
                                AdditiveMixing::height);
     Image_ellipse->set_image(mixing_.picture());
-    Image_ellipse->set_move_handler([this](QPoint p) { Image_ellipseMouseMove(p.x(), p.y()); });
+    // The read-out follows the mouse over the picture and empties when it leaves.
+    Image_ellipse->setMouseTracking(true);
+    Image_ellipse->on_move = [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        Image_ellipseMouseMove(p.x(), p.y());
+    };
+    Image_ellipse->on_leave = [this] { Image_ellipseMouseMove(-1, -1); };
     ui::install_container_drag(GroupBox13, Image_ellipse);
 
     Lab_melange = make_label(GroupBox13, "Lab_melange", QString(),
@@ -261,7 +267,7 @@ void MixingPage::build_circle() {
     Pan_cercle_chrom->setFrameShape(QFrame::Panel);
     Pan_cercle_chrom->setFrameShadow(QFrame::Raised);
     Pan_cercle_chrom->setAutoFillBackground(true);
-    cercle_chrom = named(new PictureView(Pan_cercle_chrom), "cercle_chrom");
+    cercle_chrom = named(new ui::PictureControl(Pan_cercle_chrom, true), "cercle_chrom");
     cercle_chrom->setGeometry(1, 1, colour_circle_size, colour_circle_size);
     cercle_chrom->set_image(colour_circle_picture());
     cercle_chrom->setCursor(Qt::SizeAllCursor);

@@ -20,13 +20,13 @@ namespace tessaline::core {
 class AppState;
 }
 namespace tessaline::ui {
+class PictureControl;
 class ShapeWidget;
 }
 
 namespace tessaline::mixing {
 
 class ColourChooserPalette;
-class PictureView;
 
 // The notebook page "Contrastes successifs". On the left, the after-image experiment: the
 // pupil stares at the chimney of a coloured scene for twenty seconds, then sees the after-image
@@ -115,8 +115,8 @@ private:
 
     QGroupBox* GroupBox8 = nullptr;
     QGroupBox* GroupBox9 = nullptr;
-    PictureView* Image_couleur = nullptr;
-    PictureView* Image_grise = nullptr;
+    ui::PictureControl* Image_couleur = nullptr;
+    ui::PictureControl* Image_grise = nullptr;
     QFrame* Panel3 = nullptr;
     ui::ShapeWidget* Shape_temps = nullptr;
     QPushButton* btn_lancer = nullptr;
@@ -135,14 +135,14 @@ private:
 
     QLabel* Label40 = nullptr;
     QGroupBox* GroupBox13 = nullptr;
-    PictureView* Image_ellipse = nullptr;
+    ui::PictureControl* Image_ellipse = nullptr;
     QLabel* Lab_melange = nullptr;
     // Light 1 GroupBox16, light 2 GroupBox15, light 3 GroupBox14.
     std::array<QGroupBox*, 3> light_groups_{};
     // Red, green and blue bars of each light: Scroll_r1, Scroll_v1, Scroll_b1, ...
     std::array<std::array<QScrollBar*, 3>, 3> bars_{};
     QFrame* Pan_cercle_chrom = nullptr;
-    PictureView* cercle_chrom = nullptr;
+    ui::PictureControl* cercle_chrom = nullptr;
     QLabel* Label25 = nullptr;
 };
 

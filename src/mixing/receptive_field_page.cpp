@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "mixing/picture_view.h"
 #include "mixing/receptive_field.h"
+#include "ui/picture_control.h"
 
 namespace tessaline::mixing {
 
@@ -31,7 +31,7 @@ ReceptiveFieldPage::ReceptiveFieldPage(core::AppState& state, QWidget* parent)
     GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
     GroupBox11->setProperty("tag", 12);
     GroupBox11->move(50, 70);
-    Ima_grille = new PictureView(GroupBox11);
+    Ima_grille = new ui::PictureControl(GroupBox11, true);
     Ima_grille->setObjectName(QStringLiteral("Ima_grille"));
     Ima_grille->move(grid_place);
 

@@ -10,9 +10,11 @@ namespace tessaline::core {
 class AppState;
 }
 
-namespace tessaline::mixing {
+namespace tessaline::ui {
+class PictureControl;
+}
 
-class PictureView;
+namespace tessaline::mixing {
 
 // The notebook page "Champ récepteur": a grid of black squares and its negative, whose lane
 // crossings show the ghost spots that lateral inhibition in the retina's receptive fields
@@ -31,7 +33,7 @@ public:
 
     QSize base_size() const { return base_size_; }
     QScrollBar* scroll_grille() const { return Scroll_grille; }
-    PictureView* ima_grille() const { return Ima_grille; }
+    ui::PictureControl* ima_grille() const { return Ima_grille; }
     QGroupBox* group() const { return GroupBox11; }
 
     static constexpr QPoint grid_place{48, 40};
@@ -41,7 +43,7 @@ private:
     QSize base_size_;
     QPlainTextEdit* Memo4 = nullptr;
     QGroupBox* GroupBox11 = nullptr;
-    PictureView* Ima_grille = nullptr;
+    ui::PictureControl* Ima_grille = nullptr;
     QScrollBar* Scroll_grille = nullptr;
 };
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "contrast/contrast_page.h"
-#include "contrast/picture_control.h"
 #include "core/app_state.h"
 #include "support/monkey_input.h"
+#include "ui/picture_control.h"
 
 namespace tessaline::contrast {
 namespace {
@@ -69,7 +69,7 @@ private:
     }
 
     void drag(int k) {
-        PictureControl* h = page_->hexagon(k);
+        ui::PictureControl* h = page_->hexagon(k);
         if (!h) return;
         const Qt::MouseButton button = chance(80) ? Qt::LeftButton : Qt::RightButton;
         if (chance(50)) {
@@ -143,7 +143,7 @@ private:
             ASSERT_TRUE(cell == Cell{} || Honeycomb::in_grid(cell)) << "after action " << i;
         }
         ASSERT_TRUE(page_->current_hexagon() >= 0 && page_->current_hexagon() <= n);
-        ASSERT_EQ(page_->findChildren<PictureControl*>(QStringLiteral("hexagone")).size(), n);
+        ASSERT_EQ(page_->findChildren<ui::PictureControl*>(QStringLiteral("hexagone")).size(), n);
     }
 
     core::AppState state_;

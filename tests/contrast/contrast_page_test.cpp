@@ -17,8 +17,8 @@
 
 #include "canvas/pixels.h"
 #include "colour/hsl.h"
-#include "contrast/picture_control.h"
 #include "core/app_state.h"
+#include "ui/picture_control.h"
 
 namespace tessaline::contrast {
 namespace {
@@ -219,7 +219,7 @@ TEST_F(ContrastPageTest, ChartHoverPreviewsAndClickConfirms) {
     EXPECT_EQ(find<QFrame>("Shape_rouge")->width(), 61);
     EXPECT_EQ(find<QFrame>("Shape_vert")->width(), 1);
     EXPECT_EQ(find<QFrame>("Shape_bleu")->width(), 1);
-    const ColourValue green = canvas::pixel(find<PictureControl>("Ima_hg")->image(), 19, 31);
+    const ColourValue green = canvas::pixel(find<ui::PictureControl>("Ima_hg")->image(), 19, 31);
     page.Ima_hgMouseMove(19, 31);
     EXPECT_EQ(shown_colour(k), green);
     page.Panel1MouseMove();  // off the chart: back to the saved colour
@@ -321,7 +321,7 @@ TEST_F(ContrastPageTest, DeletionRenumbersTheTags) {
     EXPECT_EQ(page.current_hexagon(), 0);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(page.hexagon(k)->property("tag").toInt(), k);
     EXPECT_EQ(page.hexagon(2)->pos(), QPoint(640, 100));
-    EXPECT_EQ(page.findChildren<PictureControl*>(QStringLiteral("hexagone")).size(), 3);
+    EXPECT_EQ(page.findChildren<ui::PictureControl*>(QStringLiteral("hexagone")).size(), 3);
     // The renumbered controls still reach their own records.
     page.hexaMouseDown(3, 5, 5);
     EXPECT_EQ(page.current_hexagon(), 3);
@@ -376,7 +376,7 @@ TEST_F(ContrastPageTest, UnicolorShowsTheChartAndARamp) {
     box->click();
     ASSERT_TRUE(group("Panel1")->isVisibleTo(&page));
     EXPECT_EQ(group("Panel1")->pos(), box->pos() + QPoint(0, 60));
-    auto* ramp = find<PictureControl>("Image7");
+    auto* ramp = find<ui::PictureControl>("Image7");
     EXPECT_TRUE(ramp->isVisibleTo(&page));
     EXPECT_EQ(ramp->geometry(), QRect(70, 455, 441, 250));
     page.Ima_hgMouseMove(19, 0);
@@ -414,7 +414,7 @@ TEST_F(ContrastPageTest, RealMouseOnTheShownPage) {
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     const int k = make_on_image1({600, 100});
-    PictureControl* h = page.hexagon(k);
+    ui::PictureControl* h = page.hexagon(k);
     QTest::mousePress(h, Qt::LeftButton, {}, {10, 10});
     // Towards cell (10, 8) of image 0, in two moves.
     const QPoint target =
@@ -438,7 +438,7 @@ TEST_F(ContrastPageTest, RealMouseOnTheShownPage) {
     page.popup_menu()->close();
 
     item("changerlacouleur1")->trigger();
-    auto* chart = find<PictureControl>("Ima_hg");
+    auto* chart = find<ui::PictureControl>("Ima_hg");
     QTest::mouseMove(chart, {19, 0});
     EXPECT_EQ(find<QFrame>("Shape_rouge")->width(), 61);
     EXPECT_EQ(shown_colour(k), colour::colour_value(255, 0, 0));

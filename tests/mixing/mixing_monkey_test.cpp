@@ -16,10 +16,10 @@
 #include "core/app_state.h"
 #include "mixing/colour_chooser_palette.h"
 #include "mixing/mixing_page.h"
-#include "mixing/picture_view.h"
 #include "mixing/receptive_field.h"
 #include "mixing/receptive_field_page.h"
 #include "support/monkey_input.h"
+#include "ui/picture_control.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::mixing {

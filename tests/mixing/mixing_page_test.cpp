@@ -17,10 +17,10 @@
 #include "canvas/pixels.h"
 #include "core/app_state.h"
 #include "mixing/colour_chooser_palette.h"
-#include "mixing/picture_view.h"
 #include "mixing/receptive_field.h"
 #include "mixing/receptive_field_page.h"
 #include "support/modal_answerer.h"
+#include "ui/picture_control.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::mixing {
@@ -52,7 +52,7 @@ struct MixingPageTest : ::testing::Test {
         EXPECT_TRUE(w) << name;
         return w;
     }
-    PictureView* picture(const char* name) { return child<PictureView>(name); }
+    ui::PictureControl* picture(const char* name) { return child<ui::PictureControl>(name); }
     QWidget* bar() { return child<QWidget>("Shape_temps"); }
     bool grey_shown() {
         return !picture("Image_grise")->isHidden() && picture("Image_couleur")->isHidden();
@@ -225,7 +225,7 @@ TEST_F(MixingPageTest, RealMouseAndKeyboard) {
     red1->setFocus();
     QTest::keyClick(red1, Qt::Key_Home);
     EXPECT_EQ(mixing_at(Region::light1), colour_value(255, 10, 10));
-    PictureView* mixing = picture("Image_ellipse");
+    ui::PictureControl* mixing = picture("Image_ellipse");
     QTest::mouseMove(mixing, AdditiveMixing::seed(Region::light1));
     EXPECT_EQ(child<QLabel>("Lab_melange")->text(), "R 255  V 10  B 10");
 

@@ -25,7 +25,6 @@
 #include "anomaloscope/cie_window.h"
 #include "canvas/jpeg_codec.h"
 #include "contrast/contrast_page.h"
-#include "contrast/picture_control.h"
 #include "farnsworth/farnsworth_page.h"
 #include "mixing/mixing_page.h"
 #include "mixing/receptive_field_page.h"
@@ -37,6 +36,7 @@
 #include "shell/qt_translations.h"
 #include "shell/splash_window.h"
 #include "support/test_paths.h"
+#include "ui/picture_control.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::shell {

@@ -5,17 +5,20 @@
 
 class QMouseEvent;
 
-namespace tessaline::contrast {
+namespace tessaline::ui {
 
-// A picture control of the chromatic contrast page: the honeycombs, the created hexagons, the
-// colour chart and the ramp preview. Its picture keeps its own size; the control may stretch
-// it, and may show white as transparent (the created hexagons). Mouse events go to the page's
-// handlers in the control's own coordinates; a control with a handler keeps the event.
+// A picture control: honeycombs, created hexagons, colour charts, scenes, the mixing picture,
+// the receptive-field grid. Its picture keeps its own size; the control may stretch it over
+// its whole area, and may show white as transparent (created hexagons). Mouse events go to the
+// page's handlers in the control's own coordinates; a control with a handler keeps the event.
+// Without a picture it shows white.
 class PictureControl : public QWidget {
+    Q_OBJECT
 public:
     using MouseHandler = std::function<void(QMouseEvent*)>;
 
-    explicit PictureControl(QWidget* parent = nullptr);
+    // `stretch`: the picture fills the control whatever its size (see set_stretch).
+    explicit PictureControl(QWidget* parent = nullptr, bool stretch = false);
 
     const QImage& image() const { return image_; }
     // Replaces the picture; a control that does not stretch takes its size.
@@ -29,6 +32,8 @@ public:
     bool picture_point(QPoint in_control, QPoint& in_picture) const;
 
     MouseHandler on_press, on_move, on_release;
+    // The mouse has left the control (a hover read-out then shows nothing).
+    std::function<void()> on_leave;
     // A created hexagon opens its own menu: the context-menu request of its right button stops
     // here rather than opening the notebook's menu.
     bool own_context_menu = false;
@@ -39,6 +44,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     void refresh_shown();
@@ -49,4 +55,4 @@ private:
     bool white_transparent_ = false;
 };
 
-}  // namespace tessaline::contrast
+}  // namespace tessaline::ui

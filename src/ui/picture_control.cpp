@@ -1,12 +1,13 @@
-#include "contrast/picture_control.h"
+#include "ui/picture_control.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tessaline::contrast {
+namespace tessaline::ui {
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
+PictureControl::PictureControl(QWidget* parent, bool stretch)
+    : QWidget(parent), stretch_(stretch) {}
 
 void PictureControl::set_image(const QImage& image) {
     image_ = image;
@@ -57,7 +58,9 @@ bool PictureControl::picture_point(QPoint p, QPoint& out) const {
 
 void PictureControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (stretch_)
+    if (image_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else if (stretch_)
         p.drawImage(rect(), shown_);
     else
         p.drawImage(0, 0, shown_);
@@ -91,6 +94,11 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* e) {
         QWidget::mouseReleaseEvent(e);
 }
 
+void PictureControl::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    if (on_leave) on_leave();
+}
+
 void PictureControl::contextMenuEvent(QContextMenuEvent* e) {
     if (own_context_menu)
         e->accept();
@@ -98,4 +106,4 @@ void PictureControl::contextMenuEvent(QContextMenuEvent* e) {
         e->ignore();
 }
 
-}  // namespace tessaline::contrast
+}  // namespace tessaline::ui
