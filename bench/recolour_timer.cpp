@@ -54,8 +54,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
-    median_ms(picture, table, 0, 1);  // tables built, pages touched
+    // Untimed runs first: the tables are built and the allocator has settled on reusing the
+    // sheet's memory, as in a session where "Voir" is pressed again and again.
+    median_ms(picture, table, 1, 2);
     std::printf("one_core_ms %.2f\n", median_ms(picture, table, 1, rounds));
+    median_ms(picture, table, 0, 2);
     std::printf("all_cores_ms %.2f\n", median_ms(picture, table, 0, rounds));
     if (std::getenv("RECOLOUR_REFERENCE"))
         std::printf("reference_ms %.2f\n", median_ms(picture, table, -1, rounds));
