@@ -47,14 +47,14 @@ inline std::uint32_t component(double v) {
 #endif
 }
 
-// Byte lanes of a pair's word; a column picks one lane for each channel.
-constexpr int lane_m1 = 0, lane_m2 = 8, lane_slope = 16, lane_grey = 24;
+// What a channel of the sheet takes: m1, m2, the slope or the grey of the lightness. A pair's
+// word holds component(m1), component(m2) and the grey in bytes 0, 1 and 3.
+enum Source { from_m1, from_m2, from_slope, from_grey };
 
 // Saturation and lightness depend only on the largest and smallest components, so the
 // 32,896 (max, min) pairs are worked out once: m1 and m2 - m1 of hsl_vers_couleur for the
-// pixel's own saturation and lightness, and a word of lanes component(m1), component(m2),
-// (the slope, filled per pixel) and the grey of the lightness. A pair lighter than 0.95 gives
-// 255 in every lane and on the slope, so white needs no test.
+// pixel's own saturation and lightness, and the word above. A pair lighter than 0.95 gives
+// 255 in every byte and on the slope, so white needs no test.
 constexpr int pair_index(int mx, int mn) {
     return mx * (mx + 1) / 2 + mn;
 }
@@ -87,9 +87,7 @@ const PairTable& pair_table() {
                     static_cast<std::uint32_t>(colour::red_of(colour::hsl_vers_couleur(0, 0, x.l)));
                 const double m2 = x.l <= 0.5 ? x.l * (1 + x.s) : x.l + x.s - x.l * x.s;
                 const double m1 = 2 * x.l - m2;
-                t.pair[i] = {
-                    m1, m2 - m1,
-                    component(m1) << lane_m1 | component(m2) << lane_m2 | grey << lane_grey};
+                t.pair[i] = {m1, m2 - m1, component(m1) | component(m2) << 8 | grey << 24};
             }
         }
         for (int d = 1; d < 256; ++d) t.magic[d] = ((std::uint64_t{1} << 32) + 2 * d - 1) / (2 * d);
@@ -145,18 +143,20 @@ inline const Order& order_of(QRgb pixel) {
 
 // What a column does to each channel, composante_teinte's choice for the column's hue: m1,
 // m2, the grey of the pixel (no cone answers), or m1 + (m2 - m1) * t * 6 with the t
-// composante_teinte would use.
+// composante_teinte would use. Each source is spread onto its channels by a multiplier
+// (1 << 16 for red, 1 << 8 for green, 1 for blue, summed), cheaper than picking bytes.
 struct ColumnPlan {
     double t = 0;
-    std::array<std::uint8_t, 3> lane{};  // red, green, blue
+    std::array<std::uint32_t, 4> spread{};  // by Source
     // More than one channel on a slope, or an infinite t: left to the HSL route.
     bool by_reference = false;
 };
 
 ColumnPlan plan_of(const HueEntry& entry) {
+    constexpr std::array<std::uint32_t, 3> channel = {1u << 16, 1u << 8, 1u};
     ColumnPlan plan;
     if (entry.hue == -1) {
-        plan.lane = {lane_grey, lane_grey, lane_grey};
+        plan.spread[from_grey] = channel[0] + channel[1] + channel[2];
         return plan;
     }
     constexpr double third = 1.0 / 3.0, two_thirds = 2.0 / 3.0;
@@ -171,16 +171,16 @@ ColumnPlan plan_of(const HueEntry& entry) {
             t -= 1;
         if (6 * t < 1) {
             plan.t = t;
-            plan.lane[c] = lane_slope;
+            plan.spread[from_slope] += channel[c];
             ++slopes;
         } else if (2 * t < 1) {
-            plan.lane[c] = lane_m2;
+            plan.spread[from_m2] += channel[c];
         } else if (3 * t < 2) {
             plan.t = two_thirds - t;
-            plan.lane[c] = lane_slope;
+            plan.spread[from_slope] += channel[c];
             ++slopes;
         } else {
-            plan.lane[c] = lane_m1;
+            plan.spread[from_m1] += channel[c];
         }
     }
     plan.by_reference = slopes > 1 || !std::isfinite(plan.t);
@@ -219,9 +219,10 @@ struct SheetPlan {
         const Pair& p = pairs.pair[pair_index(mx, mn)];
         // Same operations in the same order as composante_teinte, so the same double.
         const double v = p.m1 + p.dm * plan.t * 6;
-        const std::uint32_t lanes = p.lanes | component(v) << lane_slope;
-        return 0xFF000000u | ((lanes >> plan.lane[0]) & 255) << 16 |
-               ((lanes >> plan.lane[1]) & 255) << 8 | ((lanes >> plan.lane[2]) & 255);
+        return 0xFF000000u |
+               ((p.lanes & 255) * plan.spread[from_m1] +
+                ((p.lanes >> 8) & 255) * plan.spread[from_m2] +
+                component(v) * plan.spread[from_slope] + (p.lanes >> 24) * plan.spread[from_grey]);
     }
 
     QRgb user(QRgb pixel, const PairTable& pairs) const {
@@ -229,7 +230,7 @@ struct SheetPlan {
         const int mx = static_cast<int>((pixel >> o.max) & 255);
         const int mn = static_cast<int>((pixel >> o.min) & 255);
         const int k = column_of(pixel, o, mx - mn, pairs);
-        const std::uint32_t grey = pairs.pair[pair_index(mx, mn)].lanes >> lane_grey;
+        const std::uint32_t grey = pairs.pair[pair_index(mx, mn)].lanes >> 24;
         // A grey of 255 is only ever a white pair's.
         if (grey_column[k] || grey == 255) return 0xFF000000u | grey * 0x010101u;
         return user_colour[k];
