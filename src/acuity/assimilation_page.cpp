@@ -34,6 +34,7 @@ void AssimilationPage::page_selected() {
         editor_->show();
         editor_->raise();
         enable_editor_buttons(*editor_);
+        figures_.become_editor_source();
     }
     figures_.place_groups_on(this);
     angle_.place_on(this);

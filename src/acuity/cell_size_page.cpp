@@ -36,6 +36,7 @@ void CellSizePage::page_selected() {
         editor_->show();
         editor_->raise();
         enable_editor_buttons(*editor_);
+        figures_.become_editor_source();
     }
     // The group measures this page's gratings, not what the last page measured.
     angle_.set_visual_size_px(figures_.current_step());

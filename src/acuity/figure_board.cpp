@@ -141,6 +141,13 @@ void FigureBoard::reset_slots() {
     slots_.reset();
 }
 
+void FigureBoard::become_editor_source() {
+    if (!editor_) return;
+    editor_->set_colour_source(this, [this] {
+        return slots_.selected_colour().value_or(editor_ ? editor_->colour() : colour::white);
+    });
+}
+
 void FigureBoard::place_groups_on(QWidget* page) {
     for (QGroupBox* group : {Group_pas.data(), Group_taille_trait.data()}) {
         if (!group) continue;

@@ -377,6 +377,16 @@ TEST(FiguresPage, RealMouseEventsDragAGratingAndOpenItsRectanglesMenu) {
     EXPECT_EQ(lab.board->figure_slots().current_rectangle, 1);
 }
 
+TEST(FiguresPage, TheModeSwitchOnAFigurePageReadsTheFigureNotTheAnomaloscope) {
+    AcuityLab lab;
+    QObject anomaloscope_source;
+    lab.editor->set_colour_source(&anomaloscope_source, [] { return red; });
+    lab.select(test::assimilation_index);
+    lab.editor->SpeedButton16Click();  // the first grid is selected, not yet clicked
+    EXPECT_EQ(lab.editor->colour(), colour::white) << "the rectangle's colour, selected first";
+    EXPECT_EQ(pixel(lab.board->rectangle_view(1)->picture(), 10, 10), colour::white);
+}
+
 TEST(FiguresPage, TheModeSwitchWorksAgainAfterTheFieldTestPage) {
     AcuityLab lab;
     lab.select(test::field_index);
