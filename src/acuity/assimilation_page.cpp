@@ -34,7 +34,6 @@ void AssimilationPage::page_selected() {
         editor_->show();
         editor_->raise();
         enable_editor_buttons(*editor_);
-        figures_.become_editor_source();
     }
     figures_.place_groups_on(this);
     angle_.place_on(this);
@@ -42,6 +41,7 @@ void AssimilationPage::page_selected() {
         figures_.Nouveaucarr1Click();
         figures_.Nouvellegrille1Click();
     }
+    figures_.become_editor_source();
     // The group shows the angle of the step the sliders give from the first visit on.
     angle_.set_visual_size_px(figures_.current_step());
     angle_.calcul_angle_foucault();

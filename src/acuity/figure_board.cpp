@@ -146,6 +146,7 @@ void FigureBoard::become_editor_source() {
     editor_->set_colour_source(this, [this] {
         return slots_.selected_colour().value_or(editor_ ? editor_->colour() : colour::white);
     });
+    if (const auto c = slots_.selected_colour()) editor_->show_colour(*c);
 }
 
 void FigureBoard::place_groups_on(QWidget* page) {
@@ -367,22 +368,16 @@ void FigureBoard::Ima_carMouseDown(PictureView* view, Qt::MouseButton, QPoint at
     const int tag = view->tag();
     slots_.select_by_tag(tag);
     if (tag < 1) return;  // a picture that is no figure selects nothing
-    colour::ColourValue c;
     if (tag > grid_tag_offset) {
         const GridSlot& grid = slots_.grid(tag - grid_tag_offset);
         const int width = grid.line_width;
-        c = grid.colour;
         // Each bar that moves redraws the grid and shows its angle.
         Scroll_pas->setValue(position_of_step(grid.step));
         Scroll_taille->setValue(position_of_width(width));
         show_angle_of(current_step());
-    } else {
-        c = slots_.rectangle(tag).colour;
     }
     if (!editor_) return;
-    editor_->set_colour_source(this,
-                               [this] { return slots_.selected_colour().value_or(colour::white); });
-    editor_->show_colour(c);
+    become_editor_source();
     // "OK" hid the editor; picking a figure is asking for it again.
     if (editor_->parentWidget() == view->parentWidget()) {
         editor_->show();

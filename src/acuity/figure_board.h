@@ -68,7 +68,8 @@ public:
     // The point (page coordinates) where the page menu was opened: new figures go there.
     void set_popup_point(QPoint page_point) { popup_point_ = page_point; }
     // The colour editor's mode switch re-reads the selected figure's colour (the bars' own
-    // colour while none is selected). The figure pages call this when they take the editor.
+    // colour while none is selected), and the bars show it without sending it. The figure
+    // pages call this when they take the editor.
     void become_editor_source();
     // Moves the slider groups onto `page` (keeping their place) and shows them.
     void place_groups_on(QWidget* page);

@@ -391,8 +391,12 @@ TEST(FiguresPage, TheModeSwitchWorksAgainAfterTheFieldTestPage) {
     AcuityLab lab;
     lab.select(test::field_index);
     EXPECT_FALSE(lab.editor->mode_button()->isEnabled());
+    EXPECT_EQ(lab.editor->colour(), colour::black) << "the targets start black";
     lab.select(test::assimilation_index);
     EXPECT_TRUE(lab.editor->mode_button()->isEnabled());
+    EXPECT_EQ(lab.editor->colour(), colour::white) << "the bars show the selected rectangle";
+    lab.editor->set_positions(0, 255, 255);  // listening: the test picture exists
+    EXPECT_EQ(pixel(lab.board->rectangle_view(1)->picture(), 10, 10), red);
     lab.select(test::field_index);
     lab.select(test::cells_index);
     EXPECT_TRUE(lab.editor->mode_button()->isEnabled());
