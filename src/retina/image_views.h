@@ -55,8 +55,8 @@ colour::ColourValue recolour_pixel(colour::ColourValue c, const HueTable& table,
                                    const SheetOptions& options);
 
 // A cone sheet: each pixel of `src` recoloured by recolour_pixel. Result Format_RGB32, same
-// size as src. The rows are shared among `threads` threads, 0 meaning one per core; the
-// result does not depend on it.
+// size as src. The rows are shared among `threads` threads, 0 meaning one per core (one in
+// all for a small picture); the result does not depend on it.
 QImage calcul_nouvelle_image2(const QImage& src, const HueTable& table,
                               const SheetOptions& options = {}, int threads = 0);
 
