@@ -8,6 +8,11 @@
 #include <QMessageBox>
 #include <QTabWidget>
 
+#include "acuity/assimilation_page.h"
+#include "acuity/cell_size_page.h"
+#include "acuity/field_test_page.h"
+#include "acuity/figure_board.h"
+#include "acuity/visual_angle_group.h"
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
 #include "anomaloscope/colour_editor.h"
@@ -19,7 +24,13 @@
 #include "mixing/receptive_field_page.h"
 #include "opsins/comparison_message_window.h"
 #include "opsins/cursor_label_window.h"
+#include "opsins/external_programs.h"
+#include "opsins/genetics_page.h"
+#include "opsins/opsins_page.h"
 #include "platform/desktop_opener.h"
+#include "platform/process_list.h"
+#include "platform/program_starter.h"
+#include "platform/window_list.h"
 #include "retina/cone_sheet_options_window.h"
 #include "retina/retina_page.h"
 #include "shell/about_box.h"
@@ -46,7 +57,13 @@ void setup_timer(QTimer& timer, const char* name, int interval_ms) {
 
 // FormCreate: the window starts transparent and maximised; the start-up sequence runs 200 ms
 // later so that the window is on screen before the data are read.
-MainWindow::MainWindow() : desktop_opener_(std::make_unique<platform::SystemDesktopOpener>()) {
+MainWindow::MainWindow()
+    : desktop_opener_(std::make_unique<platform::SystemDesktopOpener>()),
+      program_starter_(std::make_unique<platform::SystemProgramStarter>()),
+      process_list_(std::make_unique<platform::ProcProcessList>()),
+      window_list_(std::make_unique<platform::X11WindowList>()),
+      externals_(std::make_unique<opsins::ExternalPrograms>(
+          state_, *program_starter_, *process_list_, *window_list_, *desktop_opener_)) {
     setObjectName("TForm1");
     setWindowTitle(QStringLiteral("Tessaline (Sciences de la vie)"));
     setWindowIcon(QIcon(QPixmap::fromImage(application_icon())));
@@ -114,11 +131,21 @@ void MainWindow::create_windows() {
 void MainWindow::create_pages() {
     const QStringList captions = page_captions();
     colour_editor_ = new anomaloscope::ColourEditor(state_);
+    // The figures, the slider groups and the visual-angle group are shared by the assimilation,
+    // centre/periphery and cell-size pages, which take them in turn.
+    angle_group_ = new acuity::VisualAngleGroup(state_);
+    figure_board_ = new acuity::FigureBoard(state_, *colour_editor_, *angle_group_, this);
     for (int index = 0; index < page_count; ++index) {
         QWidget* page = nullptr;
         if (index == page_retine) {
             retina_ = new retina::RetinaPage(state_, this);
             retina_->set_options_window(options_window_);
+            // The two small buttons at the top of the page that start the sibling programs.
+            opsins::create_sibling_buttons(
+                retina_, 1016, 2, *externals_,
+                [](QWidget* owner, const QString& title, const QString& text) {
+                    QMessageBox::warning(owner, title, text);
+                });
             page = retina_;
         } else if (index == page_anomaloscope) {
             anomaloscope_ =
@@ -127,12 +154,30 @@ void MainWindow::create_pages() {
         } else if (index == page_contraste) {
             contrast_ = new contrast::ContrastPage(state_);
             page = contrast_;
+        } else if (index == page_assimilation) {
+            assimilation_ = new acuity::AssimilationPage(state_, *figure_board_, *colour_editor_,
+                                                         *angle_group_);
+            page = assimilation_;
+        } else if (index == page_centre_peripherie) {
+            field_test_ =
+                new acuity::FieldTestPage(state_, *colour_editor_, *angle_group_, *figure_board_);
+            page = field_test_;
+        } else if (index == page_taille_cellules) {
+            cell_size_ =
+                new acuity::CellSizePage(state_, *figure_board_, *colour_editor_, *angle_group_);
+            page = cell_size_;
         } else if (index == page_contrastes_successifs) {
             mixing_ = new mixing::MixingPage(state_, *colour_palette_);
             page = mixing_;
         } else if (index == page_champ_recepteur) {
             receptive_field_ = new mixing::ReceptiveFieldPage(state_);
             page = receptive_field_;
+        } else if (index == page_opsines) {
+            opsins_ = new opsins::OpsinsPage(state_, *externals_, cursor_window_, message_window_);
+            page = opsins_;
+        } else if (index == page_genetique) {
+            genetics_ = new opsins::GeneticsPage(*externals_);
+            page = genetics_;
         } else if (index == page_farnsworth) {
             farnsworth_ = new farnsworth::FarnsworthPage(state_, *cie_window_, *desktop_opener_);
             page = farnsworth_;
@@ -175,6 +220,28 @@ void MainWindow::wire_menus() {
     wire("Nouvelhexagone1", [this] {
         contrast_->Nouvelhexagone1Click(contrast_->mapFrom(notebook_, notebook_popup_at_));
     });
+    auto* figures = figure_board_;
+    wire("Nouveaucarr1", [this, figures] { figures->Nouveaucarr1Click(popup_point_on_page()); });
+    wire("Nouvellegrille1",
+         [this, figures] { figures->Nouvellegrille1Click(popup_point_on_page()); });
+    wire("Ligneverticales1",
+         [this, figures] { figures->Ligneverticales1Click(popup_point_on_page()); });
+    wire("Ligneshorizontales1",
+         [this, figures] { figures->Ligneshorizontales1Click(popup_point_on_page()); });
+    wire("NouvellegrilledeFoucault1", [] {});  // a sub-menu: its two items do the work
+    // "Cloner" clones what the current page works on: its hexagon or its figure.
+    wire("Cloner2", [this, figures] {
+        if (notebook_->currentIndex() == page_contraste)
+            contrast_->Cloner1Click();
+        else
+            figures->Cloner2Click(popup_point_on_page());
+    });
+    wire("Sauvercesfigures1", [figures] { figures->Sauvercesfigures1Click(); });
+    wire("Liredesfigures1", [figures] { figures->Liredesfigures1Click(); });
+    auto* o = opsins_;
+    wire("Rasmol1", [o] { o->Rasmol1Click(); });
+    wire("Lecturemolculesaa1", [o] { o->Lecturemolculesaa1Click(); });
+    wire("Gntique1", [g = genetics_] { g->Gntique1Click(); });
     auto* f = farnsworth_;
     auto* cie = cie_window_;
     wire("DiagrammeCIE1",
@@ -198,6 +265,10 @@ void MainWindow::wire_menus() {
     for (QAction* action : shell_items)
         if (!action->menu() && !action->isSeparator() && !wired_.contains(action->objectName()))
             action->setEnabled(false);
+}
+
+QPoint MainWindow::popup_point_on_page() const {
+    return notebook_->currentWidget()->mapFrom(notebook_, notebook_popup_at_);
 }
 
 void MainWindow::enable_menu_item(const QString& name, bool enabled) {
@@ -232,12 +303,15 @@ bool MainWindow::FormCloseQuery() {
 }
 
 void MainWindow::FormClose() {
+    externals_->close_external_windows();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this) window->hide();
 }
 
 void MainWindow::FormKeyDown(int key) {
-    if (key == Qt::Key_Escape) cursor_window_->close();
+    if (key != Qt::Key_Escape) return;
+    cursor_window_->close();
+    opsins_->cancel_carried_number();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

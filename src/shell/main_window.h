@@ -30,13 +30,26 @@ class ColourChooserPalette;
 class MixingPage;
 class ReceptiveFieldPage;
 }  // namespace tessaline::mixing
+namespace tessaline::acuity {
+class VisualAngleGroup;
+class FigureBoard;
+class AssimilationPage;
+class FieldTestPage;
+class CellSizePage;
+}  // namespace tessaline::acuity
 namespace tessaline::farnsworth {
 class FarnsworthPage;
 }
 namespace tessaline::platform {
 class DesktopOpener;
-}
+class ProgramStarter;
+class ProcessList;
+class WindowList;
+}  // namespace tessaline::platform
 namespace tessaline::opsins {
+class ExternalPrograms;
+class OpsinsPage;
+class GeneticsPage;
 class CursorLabelWindow;
 class ComparisonMessageWindow;
 }  // namespace tessaline::opsins
@@ -74,6 +87,13 @@ public:
     farnsworth::FarnsworthPage& farnsworth_page() const { return *farnsworth_; }
     contrast::ContrastPage& contrast_page() const { return *contrast_; }
     mixing::MixingPage& mixing_page() const { return *mixing_; }
+    acuity::FigureBoard& figure_board() const { return *figure_board_; }
+    acuity::AssimilationPage& assimilation_page() const { return *assimilation_; }
+    acuity::FieldTestPage& field_test_page() const { return *field_test_; }
+    acuity::CellSizePage& cell_size_page() const { return *cell_size_; }
+    acuity::VisualAngleGroup& visual_angle_group() const { return *angle_group_; }
+    opsins::OpsinsPage& opsins_page() const { return *opsins_; }
+    opsins::GeneticsPage& genetics_page() const { return *genetics_; }
     mixing::ReceptiveFieldPage& receptive_field_page() const { return *receptive_field_; }
     bool startup_complete() const { return startup_complete_; }
 
@@ -110,12 +130,18 @@ private:
     void enable_menu_item(const QString& name, bool enabled);
     void resume_startup();
     void place_cie_window();
+    // Where the notebook's menu last opened, in the current page's coordinates.
+    QPoint popup_point_on_page() const;
     bool FormCloseQuery();
     void FormClose();
     void FormKeyDown(int key);
 
     core::AppState state_;
     std::unique_ptr<platform::DesktopOpener> desktop_opener_;
+    std::unique_ptr<platform::ProgramStarter> program_starter_;
+    std::unique_ptr<platform::ProcessList> process_list_;
+    std::unique_ptr<platform::WindowList> window_list_;
+    std::unique_ptr<opsins::ExternalPrograms> externals_;
     MainMenu* menu_ = nullptr;
     NotebookMenus* notebook_menus_ = nullptr;
     QTabWidget* notebook_ = nullptr;
@@ -142,6 +168,13 @@ private:
     contrast::ContrastPage* contrast_ = nullptr;
     mixing::MixingPage* mixing_ = nullptr;
     mixing::ReceptiveFieldPage* receptive_field_ = nullptr;
+    acuity::VisualAngleGroup* angle_group_ = nullptr;
+    acuity::FigureBoard* figure_board_ = nullptr;
+    acuity::AssimilationPage* assimilation_ = nullptr;
+    acuity::FieldTestPage* field_test_ = nullptr;
+    acuity::CellSizePage* cell_size_ = nullptr;
+    opsins::OpsinsPage* opsins_ = nullptr;
+    opsins::GeneticsPage* genetics_ = nullptr;
     // Where the notebook's pop-up menu last opened, in the notebook's coordinates: items that
     // create a shape put it there.
     QPoint notebook_popup_at_;

@@ -2,8 +2,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "acuity/assimilation_page.h"
+#include "acuity/cell_size_page.h"
+#include "acuity/field_test_page.h"
+#include "acuity/visual_angle_group.h"
 #include "anomaloscope/cie_window.h"
 #include "anomaloscope/colour_editor.h"
+#include "opsins/opsins_page.h"
 #include "retina/retina_page.h"
 #include "shell/main_window.h"
 #include "shell/notebook_menus.h"
@@ -23,6 +28,7 @@ void MainWindow::TabbedNotebook1Click() {
     menu_item("Voirimagedesvisages1")->setVisible(shows_faces_item(page));
     colour_editor_->ok_button()->setEnabled(true);
     colour_editor_->cancel_button()->setEnabled(true);
+    colour_editor_->mode_button()->setEnabled(true);
     state_.cell_size_page = false;
 
     for (const QString& name : menu_items_enabled_on_page(page)) enable_menu_item(name, true);
@@ -35,8 +41,20 @@ void MainWindow::TabbedNotebook1Click() {
         case page_farnsworth:
             if (cie_window_->isVisible()) cie_window_->DiagrammeCIE1Click(true);
             break;
+        case page_assimilation:
+            assimilation_->page_selected();
+            break;
+        case page_centre_peripherie:
+            field_test_->page_selected();
+            break;
+        case page_opsines:
+            opsins_->page_shown();
+            break;
         case page_taille_cellules:
-            state_.cell_size_page = true;
+            cell_size_->page_selected();
+            break;
+        case page_champ_recepteur:
+            angle_group_->place_on(notebook_->widget(page_champ_recepteur));
             break;
         case page_hybrides:
             notebook_popup_ = notebook_menus_->menu("PopupMenu_page_hybride");

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "acuity/field_test_page.h"
+#include "acuity/figure_board.h"
+#include "acuity/visual_angle_group.h"
 #include "anomaloscope/anomaloscope_page.h"
 #include "anomaloscope/cie_window.h"
 #include "contrast/contrast_page.h"
@@ -26,6 +29,7 @@ namespace tessaline::shell {
 // handed over, so nothing the user sees first waits for the slower steps.
 void MainWindow::Timer_debutTimer() {
     Timer_debut.stop();
+    figure_board_->reset_slots();
     retina_->place_markers_at_startup();
     if (state_.fixed_alignments) menu_item("Lecturemolculesaa1")->setVisible(false);
     state_.seed_from_clock();
@@ -95,7 +99,9 @@ void MainWindow::place_cie_window() {
 }
 
 void MainWindow::resume_startup() {
+    field_test_->startup();
     state_.screen_dpi = logicalDpiX();
+    angle_group_->show_screen_dpi();
     // The caps are read once the splash has gone, so a damaged caps file's message shows.
     farnsworth_->lecture_pastilles(QStringLiteral("pastilles2.txt"));
     place_cie_window();

@@ -117,14 +117,12 @@ TEST_F(StartedWindow, PageSwitchingEnablesExactlyThePageItems) {
     window_->notebook()->setCurrentIndex(page_retine);
     for (const char* item : retina_items) EXPECT_TRUE(enabled(item)) << item;
     for (const char* item : anomaloscope_items) EXPECT_FALSE(enabled(item)) << item;
-    // "Créer pastilles" belongs to the cap test and "Nouvel hexagone" to the contrast page;
-    // pages whose laboratories are not in this build enable nothing of the reset list.
+    // Every other page enables exactly its own items of the reset list.
     for (int page : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11}) {
         window_->notebook()->setCurrentIndex(page);
+        const QStringList own = menu_items_enabled_on_page(page);
         for (const QString& item : menu_items_reset_on_page_change())
-            EXPECT_EQ(enabled(qPrintable(item)),
-                      (page == page_farnsworth && item == QLatin1String("Crerpastilles1")) ||
-                          (page == page_contraste && item == QLatin1String("Nouvelhexagone1")))
+            EXPECT_EQ(enabled(qPrintable(item)), own.contains(item))
                 << page << " " << qPrintable(item);
         // "Diagramme CIE" is offered from the cap test's first visit on, on every page.
         EXPECT_EQ(enabled("DiagrammeCIE1"), page >= page_farnsworth) << page;
