@@ -86,7 +86,9 @@ MixingPage::MixingPage(core::AppState& state, ColourChooserPalette& chooser, QWi
       chooser_hook_([](ColourChooserPalette& c) { c.exec(); }),
       experiment_(scene_width) {
     setObjectName(QStringLiteral("page_contrastes_successifs"));
-    setMinimumSize(840, 680);
+    // Room for the questionnaire group (down to y 672), no more: the page is 674 high at the
+    // window's design size.
+    setMinimumSize(840, 672);
     GroupBox8 = named(new QGroupBox(this), "GroupBox8");
     GroupBox8->setGeometry(rect());
     build_experiment();
