@@ -19,19 +19,15 @@
 #include "canvas/pixels.h"
 #include "colour/rounding.h"
 #include "core/app_state.h"
+#include "ui/controls.h"
 
 namespace tessaline::acuity {
 namespace {
 
+using ui::make_label;
+
 constexpr int sample_size = 33;
 constexpr QSize letter_panel_size{36, 41};
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(at);
-    return l;
-}
 
 }  // namespace
 

@@ -9,16 +9,12 @@
 #include "acuity/visual_angle.h"
 #include "core/app_state.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 
 namespace tessaline::acuity {
 namespace {
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(at);
-    return l;
-}
+using ui::make_label;
 
 }  // namespace
 

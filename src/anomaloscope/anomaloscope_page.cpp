@@ -30,10 +30,14 @@
 #include "core/app_state.h"
 #include "core/file_error.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 
 namespace tessaline::anomaloscope {
 
 namespace {
+
+using ui::make_button;
+using ui::make_label;
 
 constexpr colour::ColourValue silver = colour::colour_value(192, 192, 192);
 constexpr colour::ColourValue starting_user_colour = colour::colour_value(166, 202, 240);
@@ -53,13 +57,6 @@ constexpr int gap_maximum = 170;
 
 const QString results_title = QString::fromUtf8("Sauver les résultats");
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(where);
-    return l;
-}
-
 // The heading of a user group is one label ("H     S      L"); its spaces are widened so that
 // the three letters stand over the three bars whatever the font.
 void space_letters_over_bars(QLabel* heading, int first_centre, int step) {
@@ -77,13 +74,6 @@ void space_letters_over_bars(QLabel* heading, int first_centre, int step) {
     heading->setFont(font);
     heading->move(first_centre - colour::round_int(m.horizontalAdvance(letters[0]) / 2),
                   heading->y());
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(where);
-    return b;
 }
 
 QScrollBar* make_vertical_bar(QWidget* parent, const char* name, int start, QRect where) {

@@ -19,37 +19,21 @@
 #include "core/app_state.h"
 #include "core/image_drag.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 #include "ui/picture_control.h"
 
 namespace tessaline::contrast {
 namespace {
 
+using ui::make_button;
+using ui::make_label;
+using ui::named;
+using ui::set_tag;
+
 // The page menu opened on the designer's screen 10 pixels right and 70 pixels below the page's
 // own corner; the positions the program computes from a menu's place keep that offset.
 const QPoint menu_offset(10, 70);
 constexpr colour::ColourValue pure_red = colour::colour_value(255, 0, 0);
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void set_tag(QObject* o, int tag) {
-    o->setProperty("tag", tag);
-}
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->setGeometry(at);
-    return label;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* button = named(new QPushButton(caption, parent), name);
-    button->setGeometry(at);
-    return button;
-}
 
 // A vertical slider 0-100 with its maximum (position 0) at the top.
 QScrollBar* make_slider(QWidget* parent, const char* name, QRect at) {

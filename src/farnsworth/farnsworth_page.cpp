@@ -18,27 +18,17 @@
 #include "farnsworth/d15_scores.h"
 #include "platform/desktop_opener.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::farnsworth {
 namespace {
 
+using ui::make_button;
+using ui::make_label;
+
 constexpr colour::ColourValue board_grey = colour::colour_value(64, 64, 64);
 constexpr colour::ColourValue slot_grey = colour::colour_value(128, 128, 128);
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(at);
-    return button;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(at);
-    return label;
-}
 
 QString two_decimals(double value) {
     return QString::number(value, 'f', 2);

@@ -17,12 +17,17 @@
 #include "mixing/colour_chooser_palette.h"
 #include "mixing/colour_circle.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 #include "ui/picture_control.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::mixing {
 
 namespace {
+
+using ui::make_button;
+using ui::make_label;
+using ui::named;
 
 using colour::colour_value;
 using ui::ShapeWidget;
@@ -39,24 +44,6 @@ constexpr int chooser_squares_top = 17;
 
 const std::array<colour::ColourValue, 3> legend_colours = {
     colour_value(255, 0, 0), colour_value(0, 255, 0), colour_value(0, 0, 255)};
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* l = named(new QLabel(text, parent), name);
-    l->setGeometry(where);
-    return l;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name, const QString& text, QRect where) {
-    auto* b = named(new QPushButton(text, parent), name);
-    b->setGeometry(where);
-    return b;
-}
 
 QPlainTextEdit* make_memo(QWidget* parent, const char* name, const QStringList& lines,
                           QRect where) {

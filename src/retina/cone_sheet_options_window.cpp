@@ -7,14 +7,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ui/controls.h"
+
 namespace tessaline::retina {
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using ui::named;
 
 QScrollBar* option_bar(QWidget* parent, const char* name, int position, QRect geometry) {
     auto* bar = named(new QScrollBar(Qt::Vertical, parent), name);

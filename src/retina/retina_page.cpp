@@ -27,10 +27,14 @@
 #include "retina/cone_sheet_options_window.h"
 #include "retina/image_view.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::retina {
 namespace {
+
+using ui::named;
+using ui::set_tag;
 
 // Where the cone image sits on the page; the spectrum strip, the pathway graph, the scroll
 // bars and every marker are placed from it.
@@ -42,16 +46,6 @@ constexpr colour::ColourValue red = 255;
 constexpr colour::ColourValue lime = 65280;
 constexpr colour::ColourValue blue = 16711680;
 constexpr colour::ColourValue sky_blue = colour::colour_value(166, 202, 240);
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void set_tag(QObject* o, int tag) {
-    o->setProperty("tag", tag);
-}
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = named(new QLabel(text, parent), name);
