@@ -140,9 +140,10 @@ void MainWindow::create_pages() {
         if (index == page_retine) {
             retina_ = new retina::RetinaPage(state_, this);
             retina_->set_options_window(options_window_);
-            // The two small buttons at the top of the page that start the sibling programs.
+            // The two small buttons at the top left of the page that start the sibling programs
+            // (the picture window covers the top right).
             opsins::create_sibling_buttons(
-                retina_, 1016, 2, *externals_,
+                retina_, 8, 4, *externals_,
                 [](QWidget* owner, const QString& title, const QString& text) {
                     QMessageBox::warning(owner, title, text);
                 });
