@@ -8,17 +8,6 @@
 #include "core/app_state.h"
 
 namespace tessaline::acuity {
-namespace {
-
-// The editor's three buttons work on the figure pages whatever page disabled them last.
-void enable_editor_buttons(anomaloscope::ColourEditor& editor) {
-    editor.ok_button()->setEnabled(true);
-    editor.cancel_button()->setEnabled(true);
-    editor.mode_button()->setEnabled(true);
-}
-
-}  // namespace
-
 AssimilationPage::AssimilationPage(core::AppState& state, FigureBoard& figures,
                                    anomaloscope::ColourEditor& editor, VisualAngleGroup& angle,
                                    QWidget* parent)
@@ -33,7 +22,7 @@ void AssimilationPage::page_selected() {
         editor_->move(20, 100);
         editor_->show();
         editor_->raise();
-        enable_editor_buttons(*editor_);
+        editor_->enable_buttons();
     }
     figures_.place_groups_on(this);
     angle_.place_on(this);

@@ -8,17 +8,6 @@
 #include "core/app_state.h"
 
 namespace tessaline::acuity {
-namespace {
-
-// The editor's three buttons work on the figure pages whatever page disabled them last.
-void enable_editor_buttons(anomaloscope::ColourEditor& editor) {
-    editor.ok_button()->setEnabled(true);
-    editor.cancel_button()->setEnabled(true);
-    editor.mode_button()->setEnabled(true);
-}
-
-}  // namespace
-
 CellSizePage::CellSizePage(core::AppState& state, FigureBoard& figures,
                            anomaloscope::ColourEditor& editor, VisualAngleGroup& angle,
                            QWidget* parent)
@@ -35,7 +24,7 @@ void CellSizePage::page_selected() {
         editor_->setParent(this);
         editor_->show();
         editor_->raise();
-        enable_editor_buttons(*editor_);
+        editor_->enable_buttons();
         figures_.become_editor_source();
     }
     // The group measures this page's gratings, not what the last page measured.

@@ -182,4 +182,9 @@ void ColourEditor::SpeedButton12Click() {
     emit cancelled();
 }
 
+void ColourEditor::enable_buttons() {
+    for (QToolButton* button : {SpeedButton11, SpeedButton12, SpeedButton16})
+        button->setEnabled(true);
+}
+
 }  // namespace tessaline::anomaloscope

@@ -65,6 +65,8 @@ public:
     QToolButton* ok_button() const { return SpeedButton11; }
     QToolButton* cancel_button() const { return SpeedButton12; }
     QToolButton* mode_button() const { return SpeedButton16; }
+    // OK, cancel and the RVB/HSL switch usable again, whatever page disabled them last.
+    void enable_buttons();
     QLabel* values_label() const { return Label37; }
 
 signals:

@@ -26,9 +26,7 @@ void MainWindow::TabbedNotebook1Click() {
     notebook_popup_ = notebook_menus_->menu("PopupMenu3");
     for (const QString& name : menu_items_reset_on_page_change()) enable_menu_item(name, false);
     menu_item("Voirimagedesvisages1")->setVisible(shows_faces_item(page));
-    colour_editor_->ok_button()->setEnabled(true);
-    colour_editor_->cancel_button()->setEnabled(true);
-    colour_editor_->mode_button()->setEnabled(true);
+    colour_editor_->enable_buttons();
     state_.cell_size_page = false;
 
     for (const QString& name : menu_items_enabled_on_page(page)) enable_menu_item(name, true);
