@@ -2,7 +2,6 @@
 // move of the step slider with the grid and the angle read-out, and reading a figures file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollBar>
 
 #include "acuity/figure_board.h"
@@ -63,13 +62,3 @@ void BM_ParseThousandLineFigures(benchmark::State& state) {
 BENCHMARK(BM_ParseThousandLineFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

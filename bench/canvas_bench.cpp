@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <vector>
 
 #include "canvas/colour_labels.h"
@@ -110,14 +109,3 @@ void BM_LabelCapsOnCieDiagram(benchmark::State& state) {
 BENCHMARK(BM_LabelCapsOnCieDiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Labels need fonts, and fonts a QGuiApplication.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

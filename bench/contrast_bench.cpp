@@ -3,8 +3,6 @@
 // mouse over the colour chart while all hexagons of a honeycomb follow it.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "contrast/contrast_page.h"
 #include "contrast/honeycomb.h"
 #include "core/app_state.h"
@@ -56,13 +54,3 @@ void BM_ChartHoverOverHundredHexagons(benchmark::State& st) {
 BENCHMARK(BM_ChartHoverOverHundredHexagons)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
