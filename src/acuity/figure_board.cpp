@@ -17,6 +17,7 @@
 #include "core/file_error.h"
 #include "core/image_drag.h"
 #include "ui/container_drag.h"
+#include "ui/controls.h"
 
 namespace tessaline::acuity {
 namespace {
@@ -74,9 +75,7 @@ FigureBoard::FigureBoard(core::AppState& state, anomaloscope::ColourEditor& edit
       state_(state),
       editor_(&editor),
       angle_(&angle),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }),
+      message_hook_(ui::show_warning),
       question_hook_([](QWidget* owner, const QString& title, const QString& text) {
           return QMessageBox::warning(owner, title, text, QMessageBox::Yes | QMessageBox::No,
                                       QMessageBox::No) == QMessageBox::Yes;

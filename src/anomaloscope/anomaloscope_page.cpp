@@ -140,9 +140,7 @@ AnomaloscopePage::AnomaloscopePage(core::AppState& state, ColourEditor& editor,
       cible_couleur_(QStringLiteral("forme")),
       ref_sauvee_(colour::white),
       fond_sauve_(silver),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }),
+      message_hook_(ui::show_warning),
       question_hook_([](QWidget* owner, const QString& title, const QString& text) {
           return QMessageBox::question(owner, title, text, QMessageBox::Yes | QMessageBox::No,
                                        QMessageBox::No) == QMessageBox::Yes;

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include "canvas/pixels.h"
 #include "core/file_error.h"
 #include "farnsworth/caps_file.h"
+#include "ui/controls.h"
 #include "ui/shape_widget.h"
 
 namespace tessaline::anomaloscope {
@@ -53,9 +53,7 @@ QString default_save_dialog(QWidget* parent, const QString& title, const QString
 CieWindow::CieWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint),
       font_(canvas::program_font(QStringLiteral("MS Sans Serif"), 11)),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }),
+      message_hook_(ui::show_warning),
       save_dialog_hook_(default_save_dialog) {
     setObjectName(QStringLiteral("Form_cie"));
     setWindowTitle(QStringLiteral("Form_cie"));

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "colour/rounding.h"
 #include "contrast/coul_file.h"
 #include "core/file_error.h"
+#include "ui/controls.h"
 
 namespace tessaline::contrast {
 
@@ -74,9 +74,7 @@ QFrame* make_panel(QWidget* parent, const char* name, int width, int height) {
 RandomColourDialog::RandomColourDialog(QWidget* parent)
     : QDialog(parent),
       file_dialog_hook_(default_ask_file),
-      message_hook_([](QWidget* p, const QString& title, const QString& text) {
-          QMessageBox::warning(p, title, text);
-      }),
+      message_hook_(ui::show_warning),
       exec_hook_([](RandomColourDialog& d) { return d.exec() == QDialog::Accepted; }) {
     setObjectName(QStringLiteral("TForm_option_aleat"));
     setWindowTitle(QString::fromUtf8("Couleur à retrouver"));

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -43,9 +42,7 @@ FarnsworthPage::FarnsworthPage(core::AppState& state, anomaloscope::CieWindow& c
       cie_(cie),
       opener_(opener),
       board_(state.drag),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }) {
+      message_hook_(ui::show_warning) {
     setObjectName(QStringLiteral("page_farnsworth"));
     Label64 = make_label(this, "Label64",
                          QString::fromUtf8("Placez dans l'ordre les pastilles colorées."),

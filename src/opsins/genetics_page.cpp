@@ -1,20 +1,18 @@
 #include "opsins/genetics_page.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
 #include "opsins/external_programs.h"
+#include "ui/controls.h"
 
 namespace tessaline::opsins {
 
 GeneticsPage::GeneticsPage(ExternalPrograms& externals, QWidget* parent)
     : QWidget(parent),
       externals_(externals),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }),
+      message_hook_(ui::show_warning),
       SpeedButton18(new QPushButton(QStringLiteral("Logiciel génétique"), this)),
       Timer_test_genet(new QTimer(this)) {
     setObjectName(QStringLiteral("Genetique"));

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include "opsins/external_programs.h"
 #include "opsins/opsin_tree.h"
 #include "opsins/sequence_grid_model.h"
+#include "ui/controls.h"
 
 namespace tessaline::opsins {
 namespace {
@@ -85,9 +85,7 @@ OpsinsPage::OpsinsPage(core::AppState& state, ExternalPrograms& externals,
       externals_(externals),
       curseur_(curseur),
       message_window_(message),
-      message_hook_([](QWidget* owner, const QString& title, const QString& text) {
-          QMessageBox::warning(owner, title, text);
-      }) {
+      message_hook_(ui::show_warning) {
     setObjectName(QStringLiteral("Opsines"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

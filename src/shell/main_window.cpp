@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTabWidget>
 
 #include "acuity/assimilation_page.h"
@@ -44,6 +43,7 @@
 #include "shell/qt_translations.h"
 #include "shell/splash_art.h"
 #include "shell/splash_window.h"
+#include "ui/controls.h"
 
 namespace tessaline::shell {
 namespace {
@@ -142,11 +142,7 @@ void MainWindow::create_pages() {
             retina_->set_options_window(options_window_);
             // The two small buttons at the top left of the page that start the sibling programs
             // (the picture window covers the top right).
-            opsins::create_sibling_buttons(
-                retina_, 8, 4, *externals_,
-                [](QWidget* owner, const QString& title, const QString& text) {
-                    QMessageBox::warning(owner, title, text);
-                });
+            opsins::create_sibling_buttons(retina_, 8, 4, *externals_, ui::show_warning);
             page = retina_;
         } else if (index == page_anomaloscope) {
             anomaloscope_ =

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,12 @@ inline QPushButton* make_button(QWidget* parent, const char* name, const QString
     auto* button = named(new QPushButton(caption, parent), name);
     button->setGeometry(at);
     return button;
+}
+
+// The default way pages report a problem: a warning box over `owner`. Pages keep it behind
+// a hook so tests can read the message instead.
+inline void show_warning(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox::warning(owner, title, text);
 }
 
 }  // namespace tessaline::ui
