@@ -7,10 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/app_state.h"
-#include "platform/desktop_opener.h"
-#include "platform/process_list.h"
-#include "platform/program_starter.h"
-#include "platform/window_list.h"
+#include "fake_desktop.h"
 
 namespace tessaline::opsins {
 namespace {
@@ -24,14 +21,8 @@ void touch(const QString& file, bool executable = false) {
     if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
 
-struct Externals : ::testing::Test {
+struct Externals : ::testing::Test, FakeDesktop {
     QTemporaryDir root;
-    core::AppState state;
-    platform::FakeProgramStarter starter;
-    platform::FakeProcessList processes;
-    platform::FakeWindowList windows;
-    platform::FakeDesktopOpener opener;
-    ExternalPrograms externals{state, starter, processes, windows, opener};
 
     Externals() {
         state.data_folder = root.filePath(QStringLiteral("data")) + QLatin1Char('/');

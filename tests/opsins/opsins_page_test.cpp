@@ -19,14 +19,11 @@
 #include <QToolButton>
 
 #include "core/app_state.h"
+#include "fake_desktop.h"
 #include "opsins/comparison_message_window.h"
 #include "opsins/cursor_label_window.h"
 #include "opsins/external_programs.h"
 #include "opsins/genetics_page.h"
-#include "platform/desktop_opener.h"
-#include "platform/process_list.h"
-#include "platform/program_starter.h"
-#include "platform/window_list.h"
 #include "support/modal_answerer.h"
 #include "support/test_paths.h"
 
@@ -38,14 +35,8 @@ const QRgb grey = qRgb(128, 128, 128), silver = qRgb(192, 192, 192);
 
 // A data folder holding copies of the shipped alignments, trees and answers (a test may
 // leave some out), and a shown page over it.
-struct PageTest : ::testing::Test {
+struct PageTest : ::testing::Test, FakeDesktop {
     QTemporaryDir folder;
-    core::AppState state;
-    platform::FakeProgramStarter starter;
-    platform::FakeProcessList processes;
-    platform::FakeWindowList windows;
-    platform::FakeDesktopOpener opener;
-    ExternalPrograms externals{state, starter, processes, windows, opener};
     CursorLabelWindow curseur;
     ComparisonMessageWindow message_window;
     OpsinsPage page{state, externals, &curseur, &message_window};
@@ -276,13 +267,10 @@ TEST_F(PageTest, LanguageRefreshTakesTheCarriersAndFileOrderNames) {
 // The default message hook and the file dialog of the menu item, with real dialogs.
 TEST(OpsinsPageDialogs, MessageBoxAndFileDialog) {
     QTemporaryDir folder;
-    core::AppState state;
+    FakeDesktop desk;
+    core::AppState& state = desk.state;
     state.data_folder = folder.path() + QLatin1Char('/');
-    platform::FakeProgramStarter starter;
-    platform::FakeProcessList processes;
-    platform::FakeWindowList windows;
-    platform::FakeDesktopOpener opener;
-    ExternalPrograms externals{state, starter, processes, windows, opener};
+    ExternalPrograms& externals = desk.externals;
     CursorLabelWindow curseur;
     ComparisonMessageWindow message_window;
     OpsinsPage page{state, externals, &curseur, &message_window};
@@ -309,13 +297,11 @@ TEST(OpsinsPageDialogs, MessageBoxAndFileDialog) {
 
 TEST(GeneticsPage, TimerAllowsASecondProgramButNotAThird) {
     QTemporaryDir folder;
-    core::AppState state;
+    FakeDesktop desk;
+    core::AppState& state = desk.state;
     state.data_folder = folder.path() + QLatin1Char('/');
-    platform::FakeProgramStarter starter;
-    platform::FakeProcessList processes;
-    platform::FakeWindowList windows;
-    platform::FakeDesktopOpener opener;
-    ExternalPrograms externals{state, starter, processes, windows, opener};
+    auto& processes = desk.processes;
+    ExternalPrograms& externals = desk.externals;
     GeneticsPage page(externals);
     QStringList messages;
     page.set_message_hook([&](QWidget*, const QString&, const QString& t) { messages << t; });
@@ -347,13 +333,10 @@ TEST(GeneticsPage, TimerAllowsASecondProgramButNotAThird) {
 
 TEST(SiblingButtons, StartTheirProgramsOrSayWhy) {
     QTemporaryDir folder;
-    core::AppState state;
+    FakeDesktop desk;
+    core::AppState& state = desk.state;
     state.data_folder = folder.filePath("data") + QLatin1Char('/');
-    platform::FakeProgramStarter starter;
-    platform::FakeProcessList processes;
-    platform::FakeWindowList windows;
-    platform::FakeDesktopOpener opener;
-    ExternalPrograms externals{state, starter, processes, windows, opener};
+    ExternalPrograms& externals = desk.externals;
     QWidget retina;
     QStringList messages;
     create_sibling_buttons(&retina, 4, 4, externals,
