@@ -12,7 +12,9 @@ fi
 shift
 build=$1 work=$2
 prefix="$work/prefix"
-fail() { echo "install check: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
+fail_prefix="install check"
+# shellcheck source=../support/x_window.sh
+. "$(dirname "$0")/../support/x_window.sh"
 
 rm -rf "$prefix" "$work/elsewhere" && mkdir -p "$work/elsewhere"
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
@@ -34,24 +36,13 @@ done
 cd "$work/elsewhere"
 "$prefix/bin/tessaline" >"$work/stdout.txt" 2>"$work/stderr.txt" &
 pid=$!
-found=""
-for _ in $(seq 600); do
-    found=$(xdotool search --onlyvisible --name '^Tessaline$' 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && break
-    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr.txt" >&2; fail "the installed program ended at start-up"; }
-    sleep 0.1
-done
-[ -n "$found" ] || fail "the installed program never showed its window"
+found=$(wait_for_window '^Tessaline$') ||
+    { cat "$work/stderr.txt" >&2; fail "the installed program never showed its window"; }
 [ "$(readlink "/proc/$pid/cwd")" = "$(cd "$prefix/share/tessaline" && pwd -P)" ] ||
     fail "the installed program did not move into its data ($(readlink "/proc/$pid/cwd"))"
 xdotool mousemove --window "$found" 300 200 click 1
-main=""
-for _ in $(seq 600); do
-    main=$(xdotool search --onlyvisible --name '^Tessaline \(Sciences de la vie\)$' 2>/dev/null | head -n 1) || true
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || fail "the main window never showed"
+wait_for_window '^Tessaline \(Sciences de la vie\)$' >/dev/null ||
+    fail "the main window never showed"
 sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/stderr.txt" >&2; fail "the installed program ended"; }
 kill -TERM "$pid"

@@ -10,17 +10,9 @@ fi
 shift
 binary=$1 data=$2 work=$3
 
-fail() { echo "smoke: $*" >&2; [ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; exit 1; }
-# Polls for a window title, 100 ms at a time, up to 60 s (sanitized builds start slowly).
-wait_for_window() {
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
+fail_prefix=smoke
+# shellcheck source=../support/x_window.sh
+. "$(dirname "$0")/../support/x_window.sh"
 
 run_under_x() {
     cd "$data"
